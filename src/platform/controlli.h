@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QScrollBar;
+class QListWidget;
+
+// A scroll bar that holds its own value. Setting it from code runs the change handler at
+// once, inside the setter, and only when the value changes; a value out of range is refused.
+// The user's moves reach the same setter. Qt's own signals never drive program logic.
+class BarraScorrimento : public QObject {
+  Q_OBJECT
+ public:
+  explicit BarraScorrimento(QScrollBar* barra, QObject* parent = nullptr);
+
+  int valore() const { return valore_; }
+  int minimo() const { return minimo_; }
+  int massimo() const { return massimo_; }
+  // False (and nothing happens) when `v` lies outside the range.
+  bool impostaValore(int v);
+  // A value left outside the new range moves to its nearest end, running the handler.
+  void impostaIntervallo(int minimo, int massimo);
+  void impostaPassi(int piccolo, int grande);
+  QScrollBar* widget() const { return barra_; }
+
+  std::function<void()> alCambio;
+
+ private:
+  void aggiornaWidget();
+  QScrollBar* barra_;
+  int valore_ = 0;
+  int minimo_ = 0;
+  int massimo_ = 0;
+};
+
+// A list box that holds its own selected line (-1 for none). Setting the line from code
+// runs the click handler inside the setter only when it changes; emptying or refilling the
+// box never runs it. A user's click runs it every time, as a click does.
+class ElencoVoci : public QObject {
+  Q_OBJECT
+ public:
+  explicit ElencoVoci(QListWidget* elenco, QObject* parent = nullptr);
+
+  int conteggio() const { return righe_.size(); }
+  QString riga(int i) const;  // empty for a line out of range
+  const QStringList& righe() const { return righe_; }
+  int indice() const { return indice_; }
+  // False (and nothing happens) when `i` is neither -1 nor a line of the box.
+  bool impostaIndice(int i);
+  void svuota();
+  void aggiungi(const QString& riga);
+  void aggiungi(const QStringList& righe);
+  // Replaces every line at once (one repaint); the selection goes to -1 without a click.
+  void sostituisci(const QStringList& righe);
+  QListWidget* widget() const { return elenco_; }
+
+  std::function<void()> alClic;
+  std::function<void()> alDoppioClic;
+
+ private:
+  void selezionaWidget();
+  QListWidget* elenco_;
+  QStringList righe_;
+  int indice_ = -1;
+};

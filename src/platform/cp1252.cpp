@@ -1,0 +1,49 @@
+#include "platform/cp1252.h"
+
+#include <array>
+
+namespace {
+// Bytes 0x80-0x9F; the five unused ones (0x81, 0x8D, 0x8F, 0x90, 0x9D) pass through
+// as the C1 code points of the same value, so every byte reads back as itself.
+constexpr std::array<char16_t, 32> kAlti = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char byteDi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kAlti.size(); ++i)
+    if (kAlti[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+}  // namespace
+
+namespace cp1252 {
+
+QString decodifica(const QByteArray& byte) {
+  QString testo;
+  testo.resize(byte.size());
+  QChar* out = testo.data();
+  for (qsizetype i = 0; i < byte.size(); ++i) {
+    const auto b = static_cast<unsigned char>(byte[i]);
+    out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kAlti[b - 0x80]) : QChar(b);
+  }
+  return testo;
+}
+
+QByteArray codifica(const QString& testo) {
+  QByteArray byte;
+  byte.reserve(testo.size());
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    const QChar c = testo[i];
+    if (c.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate()) {
+      ++i;  // one character outside the code page, one "?"
+      byte.append('?');
+      continue;
+    }
+    byte.append(byteDi(c.unicode()));
+  }
+  return byte;
+}
+
+}  // namespace cp1252

@@ -1,0 +1,79 @@
+#include "platform/finestra.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+Finestra::Finestra(QWidget* parent) : QWidget(parent) {}
+Finestra::~Finestra() = default;
+
+void Finestra::carica() {
+  if (caricata_) return;
+  caricata_ = true;
+  Form_Load();
+}
+
+bool Finestra::scarica() {
+  if (!caricata_) {
+    hide();
+    return true;
+  }
+  if (inScarico_) return true;  // a closing chain that comes back here
+  inScarico_ = true;
+  bool annulla = false;
+  Form_Unload(annulla);
+  if (annulla) {
+    inScarico_ = false;
+    return false;
+  }
+  caricata_ = false;
+  hide();
+  inScarico_ = false;
+  if (dopoScarico) dopoScarico();
+  return true;
+}
+
+void Finestra::mostra() {
+  carica();
+  if (!caricata_) return;  // the load handler may have unloaded it again
+  show();
+  raise();
+  activateWindow();
+}
+
+void Finestra::mostraModale() {
+  carica();
+  if (!caricata_) return;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop ciclo;
+  cicloModale_ = &ciclo;
+  ciclo.exec();
+  cicloModale_ = nullptr;
+  setWindowModality(Qt::NonModal);
+}
+
+void Finestra::closeEvent(QCloseEvent* evento) {
+  // The window object lives on: closing is an unload.
+  evento->ignore();
+  scarica();
+}
+
+void Finestra::hideEvent(QHideEvent* evento) {
+  QWidget::hideEvent(evento);
+  if (cicloModale_) cicloModale_->quit();
+}
+
+bool RegistroFinestre::qualcunaVisibile() const {
+  for (const auto& [tipo, f] : finestre_)
+    if (f->isVisible()) return true;
+  return false;
+}
+
+void RegistroFinestre::controllaUltima() {
+  if (!allaChiusuraUltima) return;
+  // Deferred: a closing chain shows the next window after the first one is gone.
+  QTimer::singleShot(0, [this] {
+    if (!qualcunaVisibile() && allaChiusuraUltima) allaChiusuraUltima();
+  });
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class Dialoghi;
+class FineProgramma;
+class ListaSpecie;
+struct Programma;
+
+// Where the agent list's lines go: the list window's list box.
+class RigheElenco {
+ public:
+  virtual ~RigheElenco() = default;
+  virtual void svuotaRighe() = 0;
+  virtual void aggiungiRighe(const QStringList& righe) = 0;
+};
+
+// Number of lines of a file as the reader counts them; 0 when it cannot be read.
+int ContaRighe(const QString& percorso);
+// Takes the next field off the front of `riga` (see the reading rules).
+QString PrendiCampo(QString& riga);
+// Reads a list file by the reading rules; `agente` applies the short-code "-" rule.
+ListaSpecie LeggiFileLista(const QString& percorso, bool agente);
+// Every record as a file line (fields joined by TAB, CR LF), in CP1252.
+QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString& aliquota));
+
+void LeggiListaGruvo(Programma& prog);
+// Reads the agent's file and appends each record's line to `righe`.
+void LeggiLista(Programma& prog, RigheElenco* righe);
+// Whole-file rewrites; false (and the message shown) when the file could not be written,
+// in which case the old file stays whole.
+bool ScriviLista(Programma& prog, Dialoghi& dialoghi);
+bool ScriviListaGruvo(Programma& prog, Dialoghi& dialoghi);
+// Appends one record line, adding CR LF first when the file does not end with one.
+bool AggiungiRigaLista(const QString& percorso, const QStringList& campi, const QString& sep);
+// Loads the agent's list with its fall-backs; may end the program ("NON trovo il file:").
+void CaricaLista(Programma& prog, Dialoghi& dialoghi, FineProgramma& fine, RigheElenco* righe);
+// The line the list window shows for agent record `r`.
+QString VoceLista(const Programma& prog, int r);

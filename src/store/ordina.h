@@ -1,0 +1,17 @@
+#pragma once
+#include <QStringList>
+
+class ListaSpecie;
+class RigheElenco;
+struct Programma;
+
+// Stable, case-insensitive sort of a list by one field (1..8).
+void OrdinaColonna(ListaSpecie& lista, int colonna);
+// Sorts the agent's list; with `righe` given, refills the list window's lines.
+void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe);
+// Sorts the reference list in memory and rebuilds its ALFA index.
+void OrdinaListaGruvo(Programma& prog, int colonna);
+// The key of record r for the field: value + " - " + r in six digits.
+QString ChiaveOrdine(const QString& valore, int r);
+// The quicksort the sort was first written with; kept for the benchmark beside our sort.
+void OrdinaChiavi(QStringList& chiavi, int basso, int alto);
