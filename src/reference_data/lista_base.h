@@ -14,4 +14,5 @@ struct LottoBase {
   int ultimo;
 };
 // The four batches that GeneraListaGruvo1..4 write.
-inline constexpr std::array<LottoBase, 4> LottiBase{{{1, 253}, {254, 503}, {504, 753}, {754, 1011}}};
+inline constexpr std::array<LottoBase, 4> LottiBase{
+    {{1, 253}, {254, 503}, {504, 753}, {754, 1011}}};

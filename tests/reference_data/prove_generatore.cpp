@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "reference_data/generatore.h"
+#include "reference_data/lista_base.h"
+#include "righe_file.h"
+#include "store/lista_file.h"
+#include "support/cartella_prova.h"
+
+namespace {
+using Lotto = void (*)(Programma&, const QString&);
+const Lotto kLotti[] = {GeneraListaGruvo1, GeneraListaGruvo2, GeneraListaGruvo3, GeneraListaGruvo4};
+
+QString chiave(const QByteArray& riga) {
+  return QString::fromLatin1(riga.mid(riga.lastIndexOf('\t') + 1));
+}
+
+// Lines primo..ultimo (from 1) of `dati`, with their CR LF.
+QByteArray byteRighe(const QByteArray& dati, int primo, int ultimo) {
+  qsizetype inizio = 0;
+  for (int r = 1; r < primo; ++r) inizio = dati.indexOf("\r\n", inizio) + 2;
+  qsizetype fine = inizio;
+  for (int r = primo; r <= ultimo; ++r) fine = dati.indexOf("\r\n", fine) + 2;
+  return dati.mid(inizio, fine - inizio);
+}
+
+// The four batches in a fresh folder: the file the other cases compare with.
+QByteArray fileIntero() {
+  CartellaProva c;
+  for (Lotto lotto : kLotti) lotto(c.prog, c.prog.FileListaGruvo);
+  return LeggiByte(c.prog.FileListaGruvo);
+}
+}  // namespace
+
+TEST(GeneraListaGruvo, QuattroLottiScrivonoTuttaLaListaEIlLettoreLaRidaUguale) {
+  CartellaProva c;
+  for (Lotto lotto : kLotti) {
+    c.prog.SepCampi = QStringLiteral(";");
+    lotto(c.prog, c.prog.FileListaGruvo);
+    EXPECT_EQ(c.prog.SepCampi, QStringLiteral("\t"));
+  }
+  const QByteArray dati = LeggiByte(c.prog.FileListaGruvo);
+  EXPECT_TRUE(dati.startsWith("10\tZeo (Cyttus spp.)\t")) << "no BOM, no header";
+  EXPECT_TRUE(dati.endsWith("ZYP\r\n"));
+  EXPECT_EQ(dati.count("\r\n"), 1011);
+  EXPECT_EQ(dati.count('\r'), 1011);
+  EXPECT_EQ(dati.count('\n'), 1011);
+  const QList<QByteArray> righe = RigheCrLf(dati);
+  ASSERT_EQ(righe.size(), 1011);
+  for (qsizetype i = 0; i < righe.size(); ++i)
+    EXPECT_EQ(righe[i].count('\t'), 7) << "line " << i + 1;
+
+  LeggiListaGruvo(c.prog);
+  EXPECT_TRUE(c.prog.ListaGruvo.voci() == ListaBase());
+}
+
+TEST(GeneraListaGruvo, OgniLottoAggiungeLeSueRigheLasciandoLePrecedenti) {
+  struct Dopo {
+    int righe;
+    const char* primaNuova;
+    const char* ultima;
+  };
+  const Dopo kDopo[] = {
+      {253, "001", "DYL"}, {503, "EEA", "LAP"}, {753, "LAR", "RCR"}, {1011, "RCW", "ZYP"}};
+  CartellaProva c;
+  QByteArray prima;
+  qsizetype scritte = 0;
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k + 1);
+    kLotti[k](c.prog, c.prog.FileListaGruvo);
+    const QByteArray dati = LeggiByte(c.prog.FileListaGruvo);
+    const QList<QByteArray> righe = RigheCrLf(dati);
+    ASSERT_EQ(righe.size(), kDopo[k].righe);
+    EXPECT_TRUE(dati.startsWith(prima));
+    EXPECT_EQ(chiave(righe[scritte]), kDopo[k].primaNuova);
+    EXPECT_EQ(chiave(righe.last()), kDopo[k].ultima);
+    prima = dati;
+    scritte = righe.size();
+  }
+}
+
+TEST(GeneraListaGruvo, PrimoLottoSvuotaIlFileEsistente) {
+  CartellaProva c;
+  c.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"),
+           QByteArray(200000, 'x') + "\r\nultima riga senza fine");
+  GeneraListaGruvo1(c.prog, c.prog.FileListaGruvo);
+  EXPECT_EQ(LeggiByte(c.prog.FileListaGruvo), byteRighe(fileIntero(), 1, 253));
+}
+
+TEST(GeneraListaGruvo, LottiDaDueAQuattroAccodanoSoloLeLoroRighe) {
+  struct Caso {
+    int lotto, primo, ultimo;
+  };
+  const QByteArray intero = fileIntero();
+  for (const Caso& caso : {Caso{2, 254, 503}, Caso{3, 504, 753}, Caso{4, 754, 1011}}) {
+    SCOPED_TRACE(caso.lotto);
+    const QByteArray sue = byteRighe(intero, caso.primo, caso.ultimo);
+    CartellaProva mancante;
+    kLotti[caso.lotto - 1](mancante.prog, mancante.prog.FileListaGruvo);
+    EXPECT_EQ(LeggiByte(mancante.prog.FileListaGruvo), sue);
+
+    // Nothing is put in between: a last line without its CR LF runs on into the first new one.
+    CartellaProva troncato;
+    troncato.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"), "riga senza fine");
+    kLotti[caso.lotto - 1](troncato.prog, troncato.prog.FileListaGruvo);
+    EXPECT_EQ(LeggiByte(troncato.prog.FileListaGruvo), "riga senza fine" + sue);
+  }
+}
+
+TEST(GeneraListaGruvo, DueVolteDannoLoStessoFileDiUnaVolta) {
+  CartellaProva c;
+  GeneraListaGruvo(c.prog, c.prog.FileListaGruvo);
+  const QByteArray una = LeggiByte(c.prog.FileListaGruvo);
+  for (Lotto lotto : kLotti) lotto(c.prog, c.prog.FileListaGruvo);
+  EXPECT_EQ(LeggiByte(c.prog.FileListaGruvo), una);
+  EXPECT_EQ(una, fileIntero());
+}
+
+TEST(GeneraListaGruvo, PercorsoCheNonSiApreNonCreaNulla) {
+  CartellaProva c;
+  const QString cartellaMancante = c.percorso(QStringLiteral("manca"));
+  const QString cartella = c.percorso(QStringLiteral("cartella"));
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  for (const QString& percorso :
+       {cartellaMancante + QStringLiteral("/_2020_Descri32_Gruvo.txt"), cartella}) {
+    SCOPED_TRACE(percorso.toStdString());
+    for (Lotto lotto : kLotti) EXPECT_NO_THROW(lotto(c.prog, percorso));
+    EXPECT_EQ(c.prog.SepCampi, QStringLiteral("\t"));
+  }
+  EXPECT_FALSE(QFileInfo::exists(cartellaMancante));
+  EXPECT_TRUE(QFileInfo(cartella).isDir());
+  EXPECT_TRUE(QDir(cartella).isEmpty());
+  EXPECT_EQ(QDir(c.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("cartella")});
+}
