@@ -163,15 +163,19 @@ TEST(ListaBase, TipiDiCodiceALFA) {
 }
 
 TEST(ListaBase, AliquoteIVA) {
-  EXPECT_EQ(chiaviDove([](const Voce& v) { return v[AliquotaIVA] == u"22"; }),
-            parole("INZ JSX LBA LBE LOY NRH NUG NUP NUT OYC OYF OYG OYS PJH PSL SLN SLO SLS SLV "
-                   "UHR"));
+  // "22" for the lobsters and the oysters, "4" for the samphire, "10" for all the rest.
+  EXPECT_EQ(chiaviDove([](const Voce& v) {
+              return v[AliquotaIVA] == u"22" && v[Famiglia] == u"Crostacei";
+            }),
+            parole("INZ JSX LBA LBE LOY NRH NUG NUP NUT PJH PSL SLN SLO SLS SLV UHR"));
+  EXPECT_EQ(chiaviDove([](const Voce& v) {
+              return v[AliquotaIVA] == u"22" && v[Famiglia] == u"Molluschi bivalvi";
+            }),
+            parole("OYC OYF OYG OYS"));
+  EXPECT_EQ(chiaviDove([](const Voce& v) { return v[AliquotaIVA] == u"22"; }).size(), 20);
   EXPECT_EQ(chiaviDove([](const Voce& v) { return v[AliquotaIVA] == u"4"; }),
             QStringList{QStringLiteral("024")});
   EXPECT_EQ(chiaviDove([](const Voce& v) { return v[AliquotaIVA] == u"10"; }).size(), 990);
-  // The lobsters are crustaceans, the oysters bivalves.
-  for (const QString& k : parole("INZ JSX LBA LBE LOY NRH NUG NUP NUT PJH PSL SLN SLO SLS SLV UHR"))
-    EXPECT_TRUE(chiaviDove([](const Voce& v) { return v[Famiglia] == u"Crostacei"; }).contains(k));
 }
 
 TEST(ListaBase, CodiceENumeroUgualiOvunque) {
@@ -255,10 +259,10 @@ TEST(ListaBase, FamiglieDiversaDaPesciPerCodice) {
               parole(e.chiavi))
         << e.famiglia;
   }
-  // Under "Pesci" though not fish: two sea snails and a jellyfish, like record 21's.
+  // Under "Pesci" though not fish: two sea snails and two jellyfish.
+  const QStringList pesci = chiaviDove([](const Voce& v) { return v[Famiglia] == u"Pesci"; });
   for (const QString& k : parole("NVJ SNE RQU 023"))
-    EXPECT_TRUE(chiaviDove([](const Voce& v) { return v[Famiglia] == u"Pesci"; }).contains(k))
-        << k.toStdString();
+    EXPECT_TRUE(pesci.contains(k)) << k.toStdString();
   EXPECT_EQ(chiaviDove([](const Voce& v) { return v[Famiglia] == u"Altro"; }),
             parole("019 024 033 034 COL"));
   EXPECT_EQ(chiaviDove([](const Voce& v) { return v[Famiglia] == u"Molluschi tunicati"; }),
