@@ -37,9 +37,14 @@ void ScriviListaBase(const QString& percorso, int primo, int ultimo, bool accoda
   if (ultimo > n) ultimo = n;
   const QByteArray dati = primo <= ultimo ? righe(primo, ultimo, sep) : QByteArray();
   if (accoda) {
-    // Plain append: a last line without its CR LF runs on into the first new line.
+    // A last line left without its line end is ended first, so it never runs on into ours.
     QFile f(percorso);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(dati);
+    if (!f.open(QIODevice::ReadWrite)) return;
+    QByteArray fine;
+    if (f.size() > 0 && f.seek(f.size() - 1) && f.read(1) != "\r" &&
+        !(f.size() >= 2 && f.seek(f.size() - 2) && f.read(2) == "\r\n"))
+      fine = "\r\n";
+    if (f.seek(f.size())) f.write(fine + dati);
     return;
   }
   // Through QSaveFile: if the writing fails, the old file stays as it was.

@@ -101,11 +101,11 @@ TEST(GeneraListaGruvo, LottiDaDueAQuattroAccodanoSoloLeLoroRighe) {
     kLotti[caso.lotto - 1](mancante.prog, mancante.prog.FileListaGruvo);
     EXPECT_EQ(LeggiByte(mancante.prog.FileListaGruvo), sue);
 
-    // Nothing is put in between: a last line without its CR LF runs on into the first new one.
+    // A last line without its CR LF is ended first, never joined to the first new one.
     CartellaProva troncato;
     troncato.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"), "riga senza fine");
     kLotti[caso.lotto - 1](troncato.prog, troncato.prog.FileListaGruvo);
-    EXPECT_EQ(LeggiByte(troncato.prog.FileListaGruvo), "riga senza fine" + sue);
+    EXPECT_EQ(LeggiByte(troncato.prog.FileListaGruvo), "riga senza fine\r\n" + sue);
   }
 }
 
