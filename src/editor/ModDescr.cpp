@@ -1,0 +1,846 @@
+#include "editor/ModDescr.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "browser/Descrizioni.h"
+#include "editor/ModDescrLista.h"
+#include "editor/testi_editor.h"
+#include "platform/confronto_testo.h"
+#include "platform/controlli.h"
+#include "platform/dialoghi.h"
+#include "platform/fine_programma.h"
+#include "platform/finestra_utili.h"
+#include "start/Inizio.h"
+#include "store/ambiente.h"
+#include "store/lista_file.h"
+#include "store/percorsi.h"
+#include "store/programma.h"
+
+namespace {
+using Icona = Dialoghi::Icona;
+using Pulsanti = Dialoghi::Pulsanti;
+
+// Designer layout, in pixels of the area under the menu bar.
+constexpr int kRigaY = 24;
+constexpr int kPassoRiga = 26;
+constexpr int kAltezzaBox = 21;
+constexpr int kDidascaliaX = 90;
+constexpr int kAgenteX = 232;
+constexpr int kTrovaX = 404;
+constexpr int kSuccessivoX = 446;
+constexpr int kFineAgenti = 516;
+constexpr int kGruvoX = 548;
+constexpr int kTrovaGruvoX = 822;
+constexpr int kFineGruvo = 877;
+
+// Row of the layout (0 at the top) for each box index: IVA, description, Latin, ALFA,
+// invoice name, family, numeric code, old market code.
+constexpr std::array<int, 8> kRigaDelBox = {0, 1, 2, 5, 7, 4, 6, 3};
+
+const std::array<QString, 8> kDidascalie = {
+    QStringLiteral("Aliquota IVA"),   QStringLiteral("Descrizione Personalizzata"),
+    QStringLiteral("Nome Latino"),    QStringLiteral("Famiglia"),
+    QStringLiteral("Vecchio Codice Mercato "), QStringLiteral("Nome in fattura"),
+    QStringLiteral("Codice numerico"), QStringLiteral("Codice ALFA")};
+
+int yRiga(int riga) { return kRigaY + riga * kPassoRiga; }
+
+QPushButton* pulsante(QWidget* padre, const QString& nome, const QString& testo, QRect posto) {
+  auto* p = new QPushButton(testo, padre);
+  p->setObjectName(nome);
+  p->setGeometry(posto);
+  p->setAutoDefault(false);
+  return p;
+}
+
+QLabel* etichetta(QWidget* padre, const QString& nome, QRect posto, bool cambia) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(nome);
+  l->setGeometry(posto);
+  if (cambia) l->setAccessibleDescription(nome);
+  return l;
+}
+
+void metti(QLineEdit* box, const QString& testo) {
+  if (box->text() != testo) box->setText(testo);
+  // The text shows from its start, as a fresh box does.
+  box->setCursorPosition(0);
+}
+}  // namespace
+
+ModDescr::ModDescr(Ambiente& amb) : amb_(amb) {
+  setObjectName(QStringLiteral("ModDescr"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  costruisciControlli();
+  resize(daTwips(13305), daTwips(5820));
+}
+
+ModDescr::~ModDescr() = default;
+
+BarraScorrimento& ModDescr::hs1() { return *hs1_; }
+BarraScorrimento& ModDescr::HsGruvo() { return *hsGruvo_; }
+
+void ModDescr::costruisciControlli() {
+  auto* disposizione = new QVBoxLayout(this);
+  disposizione->setContentsMargins(0, 0, 0, 0);
+  disposizione->setSpacing(0);
+  auto* barra = new QMenuBar(this);
+  barra->setObjectName(QStringLiteral("BarraMenu"));
+  barra->setNativeMenuBar(false);
+  costruisciMenu(barra);
+  disposizione->setMenuBar(barra);
+  area_ = new QWidget(this);
+  area_->setObjectName(QStringLiteral("Area"));
+  disposizione->addWidget(area_);
+
+  for (int i = 0; i < 8; ++i) {
+    const int riga = kRigaDelBox[static_cast<std::size_t>(i)];
+    const bool conTrova = riga == 2 || riga == 3;  // Latin and ALFA rows
+    const bool conTrovaGruvo = riga >= 1 && riga <= 3;
+    auto* l = etichetta(area_, QStringLiteral("Label1_%1").arg(i),
+                        QRect(kDidascaliaX, yRiga(riga), kAgenteX - kDidascaliaX - 2, kAltezzaBox),
+                        false);
+    label1_[static_cast<std::size_t>(i)] = l;
+
+    auto* t1 = new QLineEdit(area_);
+    t1->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    t1->setAccessibleName(QStringLiteral("Text1(%1)").arg(i));
+    t1->setGeometry(kAgenteX, yRiga(riga), (conTrova ? kTrovaX - 2 : kFineAgenti) - kAgenteX,
+                    kAltezzaBox);
+    text1_[static_cast<std::size_t>(i)] = t1;
+
+    auto* t2 = new QLineEdit(area_);
+    t2->setObjectName(QStringLiteral("Text2_%1").arg(i));
+    t2->setAccessibleName(QStringLiteral("Text2(%1)").arg(i));
+    t2->setGeometry(kGruvoX, yRiga(riga),
+                    (conTrovaGruvo ? kTrovaGruvoX - 4 : kFineGruvo) - kGruvoX, kAltezzaBox);
+    text2_[static_cast<std::size_t>(i)] = t2;
+
+    auto* c = pulsante(area_, QStringLiteral("Command14_%1").arg(i), QStringLiteral("<<"),
+                       QRect(kFineAgenti + 2, yRiga(riga), 26, kAltezzaBox));
+    command14_[static_cast<std::size_t>(i)] = c;
+    connect(c, &QPushButton::clicked, this, [this, i] { Command14_Click(i); });
+
+    for (QLineEdit* box : {t1, t2}) {
+      // Fault mended: a TAB, CR or LF typed or pasted would split the record in the file.
+      connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
+        const QString pulito = SenzaSeparatori(t);
+        if (pulito == t) return;
+        const int cursore = box->cursorPosition();
+        box->setText(pulito);
+        box->setCursorPosition(cursore);
+      });
+    }
+  }
+
+  label2_ = etichetta(area_, QStringLiteral("Label2"), QRect(4, 2, 80, 18), true);
+  label3_ = etichetta(area_, QStringLiteral("Label3"),
+                      QRect(kDidascaliaX, 2, kFineAgenti - kDidascaliaX, 18), true);
+  label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label6_ = etichetta(area_, QStringLiteral("Label6"), QRect(kGruvoX, 2, kFineGruvo - kGruvoX, 18),
+                      false);
+  label6_->setText(QStringLiteral("Lista Gruvo rev.10 (riferimento)"));
+  const int yFine = yRiga(8);
+  label4_ = etichetta(area_, QStringLiteral("Label4"),
+                      QRect(kDidascaliaX, yFine, kFineAgenti - kDidascaliaX, 18), true);
+  label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Placed by the load level with Label4.
+  label7_ = etichetta(area_, QStringLiteral("Label7"), QRect(kGruvoX, yFine + 4, 120, 18), true);
+
+  const int yPulsanti = yFine + 22;
+  auto* c5 = pulsante(area_, QStringLiteral("Command5"), QStringLiteral("&Elimina"),
+                      QRect(kDidascaliaX, yPulsanti, 80, 25));
+  auto* c2 = pulsante(area_, QStringLiteral("Command2"), QStringLiteral("Aggiugi &Nuovo"),
+                      QRect(kDidascaliaX + 84, yPulsanti, 90, 25));
+  auto* c3 = pulsante(area_, QStringLiteral("Command3"), QStringLiteral("&Modifica"),
+                      QRect(kDidascaliaX + 178, yPulsanti, 80, 25));
+  auto* c4 = pulsante(area_, QStringLiteral("Command4"), QStringLiteral("&Pulisci"),
+                      QRect(kDidascaliaX + 262, yPulsanti, 80, 25));
+  auto* c1 = pulsante(area_, QStringLiteral("Command1"), QStringLiteral("&Chiudi"),
+                      QRect(kDidascaliaX + 346, yPulsanti, 80, 25));
+  auto* c6 = pulsante(area_, QStringLiteral("Command6"), QStringLiteral("<= Copia"),
+                      QRect(kGruvoX, yPulsanti, 90, 25));
+  auto* c7 = pulsante(area_, QStringLiteral("Command7"), QStringLiteral("Lista Completa"),
+                      QRect(kGruvoX + 94, yPulsanti, 100, 25));
+  auto* c15 = pulsante(area_, QStringLiteral("Command15"), QStringLiteral("Correggi Tutto"),
+                       QRect(2, yRiga(3), kDidascaliaX - 6, 3 * kPassoRiga - 5));
+  (void)c15;  // its action comes with the automatic fixes
+
+  const int yRigaAlfa = yRiga(3);
+  const int yRigaLatino = yRiga(2);
+  auto* c8 = pulsante(area_, QStringLiteral("Command8"), QStringLiteral("Trova"),
+                      QRect(kTrovaX, yRigaAlfa, 40, kAltezzaBox));
+  auto* c13 = pulsante(area_, QStringLiteral("Command13"), QStringLiteral("Successivo"),
+                       QRect(kSuccessivoX, yRigaAlfa, kFineAgenti - kSuccessivoX, kAltezzaBox));
+  auto* c9 = pulsante(area_, QStringLiteral("Command9"), QStringLiteral("Trova"),
+                      QRect(kTrovaX, yRigaLatino, 40, kAltezzaBox));
+  auto* c12 = pulsante(area_, QStringLiteral("Command12"), QStringLiteral("Successivo"),
+                       QRect(kSuccessivoX, yRigaLatino, kFineAgenti - kSuccessivoX, kAltezzaBox));
+  const QRect trovaGruvo(kTrovaGruvoX, 0, kFineGruvo - kTrovaGruvoX, kAltezzaBox);
+  auto* c16 = pulsante(area_, QStringLiteral("Command16"), QStringLiteral("Trova"),
+                       trovaGruvo.translated(0, yRiga(1)));
+  auto* c11 = pulsante(area_, QStringLiteral("Command11"), QStringLiteral("Trova"),
+                       trovaGruvo.translated(0, yRigaLatino));
+  auto* c10 = pulsante(area_, QStringLiteral("Command10"), QStringLiteral("Trova"),
+                       trovaGruvo.translated(0, yRigaAlfa));
+
+  const int yBarre = yPulsanti + 30;
+  auto* barra1 = new QScrollBar(Qt::Horizontal, area_);
+  barra1->setObjectName(QStringLiteral("hs1"));
+  barra1->setAccessibleName(QStringLiteral("hs1"));
+  barra1->setGeometry(kDidascaliaX, yBarre, kFineAgenti - kDidascaliaX, 17);
+  auto* barra2 = new QScrollBar(Qt::Horizontal, area_);
+  barra2->setObjectName(QStringLiteral("HsGruvo"));
+  barra2->setAccessibleName(QStringLiteral("HsGruvo"));
+  barra2->setGeometry(kGruvoX, yBarre, kFineGruvo - kGruvoX, 17);
+  hs1_ = new BarraScorrimento(barra1, this);
+  hsGruvo_ = new BarraScorrimento(barra2, this);
+  // The designer's range; the load narrows it to the lists.
+  hs1_->impostaIntervallo(0, 32767);
+  hsGruvo_->impostaIntervallo(0, 32767);
+  hs1_->alCambio = [this] { hs1_Change(); };
+  hsGruvo_->alCambio = [this] { HsGruvo_Change(); };
+
+  label5_ = etichetta(area_, QStringLiteral("Label5"), QRect(0, yBarre + 22, daTwips(13305), 24),
+                      true);
+  label5_->setAlignment(Qt::AlignCenter);
+  QFont grassetto = label5_->font();
+  grassetto.setPointSize(12);
+  grassetto.setBold(true);
+  label5_->setFont(grassetto);
+
+  list2_ = new QListWidget(area_);
+  list2_->setObjectName(QStringLiteral("List2"));
+  list2_->setAccessibleName(QStringLiteral("List2"));
+  list2_->setSortingEnabled(true);
+  list2_->setToolTip(QStringLiteral("Click con il mouse per chiudere"));
+  list2_->setGeometry(0, daTwips(5820) + 40, 300, 100);  // below the visible area
+  connect(list2_, &QListWidget::itemClicked, list2_, [this] { list2_->hide(); });
+
+  connect(c1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(c2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(c3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(c4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(c5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(c6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(c7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+  connect(c8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+  connect(c9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+  connect(c10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+  connect(c11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+  connect(c12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+  connect(c13, &QPushButton::clicked, this, [this] { Command13_Click(); });
+  connect(c16, &QPushButton::clicked, this, [this] { Command16_Click(); });
+
+  // Hints; Text1(2) and Text2(2) show a Latin name and are handled in `suggerimento`.
+  suggerimenti_ = {
+      {c1, QStringLiteral("Chiude questa finestra")},
+      {c2, QStringLiteral("Aggiunge la nuova voce dalla lista del commissionario")},
+      {c3, QStringLiteral("Modifica la voce dalla lista del commissionario")},
+      {c4, QStringLiteral("Pulisce i campi dalla voce corrente nella lista del commissionario")},
+      {c5, QStringLiteral("Elimina la voce dalla lista del commissionario")},
+      {c6, QStringLiteral("Copia dalla lista di Gruvo alla lista del commissionario")},
+      {c7, QStringLiteral("Mostra tutta la lista di Gruvo")},
+      {c8, QStringLiteral(" ")},
+      {c9, QStringLiteral(" ")},
+      {c10, QStringLiteral(" ")},
+      {c11, QStringLiteral(" ")},
+      {c12, QStringLiteral(" ")},
+      {c13, QStringLiteral(" ")},
+      {text1_[0], QStringLiteral("doppio click per cambiare")},
+      {text1_[1], QStringLiteral("questo nome può essere personalizzato")},
+      {text1_[2], QString()},
+      {text1_[3], QStringLiteral("doppio click per cambiare")},
+      {text1_[4], QStringLiteral("Il vecchio codice di mercato oppure un codice di fantasia")},
+      {text1_[5], QStringLiteral("Questo deve essere copiato dalla lista ufficiale")},
+      {text1_[6], QStringLiteral("non strettamente necessario -> un numro di fantasia")},
+      {text1_[7], QStringLiteral("Doppio Click per selezionare lo stesso codice nella lista di "
+                                 "riferimento (a destra)")},
+  };
+  for (QLineEdit* t : text2_) suggerimenti_.insert(t, QString());
+
+  // One filter for the whole window: keys (the window sees them first), double clicks, hints.
+  setMouseTracking(true);
+  area_->setMouseTracking(true);
+  installEventFilter(this);
+  area_->installEventFilter(this);
+  for (QWidget* w : area_->findChildren<QWidget*>()) {
+    w->installEventFilter(this);
+    if (suggerimenti_.contains(w)) w->setMouseTracking(true);
+  }
+}
+
+void ModDescr::costruisciMenu(QMenuBar* barra) {
+  // Their actions come with the reports, fixes, sorts and code replacement.
+  struct Voce {
+    const char* nome;
+    const char* testo;
+  };
+  auto menu = [barra](const char* nome, const char* testo, std::initializer_list<Voce> voci) {
+    QMenu* m = barra->addMenu(QString::fromUtf8(testo));
+    m->setObjectName(QString::fromUtf8(nome));
+    m->menuAction()->setObjectName(QString::fromUtf8(nome));
+    for (const Voce& v : voci) {
+      if (!v.nome) {
+        m->addSeparator();
+        continue;
+      }
+      QAction* a = m->addAction(QString::fromUtf8(v.testo));
+      a->setObjectName(QString::fromUtf8(v.nome));
+    }
+  };
+  menu("MenuControlli", "Controlli",
+       {{"MenuLatiniDiversi", "Stesso ALFA con Latini Diversi (Commissionario)"},
+        {"MenuALFADiversi", "Stesso Latino con ALFA Diversi  (Cpmmissionario)"},
+        {nullptr, nullptr},
+        {"MenuLatiniUnici", "Alfa e Latino diversi (non fatturabili)"}});
+  menu("MenuStrumenti", "Strumenti",
+       {{"MenuSNF", "Sistema_Nomi_In_Fattura  e spp (Obbligatorio)"},
+        {nullptr, nullptr},
+        {"MenuSistema", "Sistema_Codici_ALFA"},
+        {"MenuSL", "Sistema_Latini"},
+        {nullptr, nullptr},
+        {"MenuFaiTutto", "Fai Tutto"}});
+  menu("MenuOrdina", "Ordina",
+       {{"MenuOrdinaAlfa", "ALFA"},
+        {"MenuOrdinaLatino", "Latino"},
+        {"MenuOrdinaPersonalizzato", "Nome Personalizzato"},
+        {"MenuNIF", "Nome in Fattura"}});
+  menu("MenuOrdinaG", "OrdinaGruvo",
+       {{"MenuOG", "Alfa"}, {"MenuOGLAT", "Latino"}, {"MenuOGNF", "Nome in Fattura"}});
+  QAction* sostituisci = barra->addAction(QStringLiteral("Trova_e_sostituisci"));
+  sostituisci->setObjectName(QStringLiteral("MenuT_S"));
+  menu("MenuHelp", "?", {{"MenuAiuto", "Aiuto"}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, displays, scroll bars
+
+void ModDescr::Form_Load() {
+  Programma& prog = amb_.prog;
+  for (int i = 0; i < 8; ++i) {
+    const QRect box1 = Text1(i)->geometry();
+    QRect box2 = Text2(i)->geometry();
+    box2.moveTop(box1.top());
+    Text2(i)->setGeometry(box2);
+    command14_[static_cast<std::size_t>(i)]->setGeometry(daTwips(7800), box2.top(), 26,
+                                                         box2.height());
+  }
+  label7_->move(label7_->x(), label4_->y());
+  findChild<QPushButton*>(QStringLiteral("Command6"))
+      ->setToolTip(QStringLiteral("Copia dalla lista Gruvo alla lista del commisionario"));
+  for (int i = 1; i < 8; ++i) Text2(i)->move(Text2(0)->x(), Text2(i)->y());
+  for (QLineEdit* t : text2_) t->clear();
+  label5_->clear();
+  label5_->setAutoFillBackground(true);
+  label5_->setBackgroundRole(QPalette::Window);
+
+  setFixedSize(width(), daTwips(5820));
+  CentraForm(this);
+
+  int riga = amb_.finestre.prendi<Descrizioni>().ListaDescr().indice();
+  if (riga < 0) riga = 0;
+
+  QPalette bianco = label2_->palette();
+  bianco.setColor(QPalette::WindowText, Qt::white);
+  label2_->setPalette(bianco);
+
+  const int n = prog.ListaCommissionario.conta();
+  hs1_->impostaPassi(1, 10);
+  if (n > 0) {
+    aggiornaMassimoHs1();
+    hs1_->impostaValore(2);
+  } else {
+    mostraListaVuota();
+  }
+  hsGruvo_->impostaPassi(1, 10);
+  hsGruvo_->impostaIntervallo(1, prog.ListaGruvo.conta());
+  hsGruvo_->impostaValore(2);
+
+  setWindowTitle(QStringLiteral("Aggiungi/Modifica Descrizioni delle Specie"));
+  for (int i = 0; i < 8; ++i) label1_[static_cast<std::size_t>(i)]->setText(kDidascalie[i]);
+
+  Text1(0)->setFocusPolicy(Qt::ClickFocus);
+  Text1(3)->setFocusPolicy(Qt::ClickFocus);
+
+  if (n > 0) {
+    const bool cambia = hs1_->valore() != riga + 1;
+    hs1_->impostaValore(riga + 1);
+    // A single record: the value was already 1, but the load still ends on it with its look-up.
+    if (!cambia && n == 1) hs1_Change();
+  }
+
+  setFixedSize(daTwips(13305), height());
+  amb_.finestre.prendi<ModDescrLista>().mostra();
+}
+
+void ModDescr::mostraListaVuota() {
+  // No record to show: the range is only parked, without running the change handler.
+  auto gestore = std::move(hs1_->alCambio);
+  hs1_->alCambio = nullptr;
+  hs1_->impostaIntervallo(1, 1);
+  hs1_->alCambio = std::move(gestore);
+  hs1_->widget()->setEnabled(false);
+  listaVuota_ = true;
+  for (QLineEdit* t : text1_) t->clear();
+  label2_->setText(QStringLiteral("0/0"));
+  label3_->clear();
+  label4_->clear();
+}
+
+void ModDescr::MostraVoce() {
+  const ListaSpecie& lista = amb_.prog.ListaCommissionario;
+  label3_->clear();
+  label4_->clear();
+  const int v = hs1_->valore();
+  if (lista.valido(v - 1))
+    label3_->setText(QStringLiteral("Precedente:  ") + lista.campo(CodiceALFA, v - 1) +
+                     QStringLiteral(" ") + lista.campo(DescrizionePersonalizzata, v - 1));
+  if (const Voce* voce = lista.voce(v))
+    for (int i = 0; i < 8; ++i) metti(Text1(i), (*voce)[i + 1]);
+  if (lista.valido(v + 1))
+    label4_->setText(QStringLiteral("Successivo:  ") + lista.campo(CodiceALFA, v + 1) +
+                     QStringLiteral(" ") + lista.campo(DescrizionePersonalizzata, v + 1));
+}
+
+void ModDescr::MostraVoceGruvo() { copiaGruvo(hsGruvo_->valore()); }
+
+void ModDescr::copiaGruvo(int record) {
+  if (const Voce* voce = amb_.prog.ListaGruvo.voce(record))
+    for (int i = 0; i < 8; ++i) metti(Text2(i), (*voce)[i + 1]);
+}
+
+void ModDescr::hs1_Change() {
+  label2_->setText(QStringLiteral("%1/%2").arg(hs1_->valore()).arg(
+      amb_.prog.ListaCommissionario.conta()));
+  MostraVoce();
+  Text1_DblClick(7);
+}
+
+void ModDescr::HsGruvo_Change() {
+  Programma& prog = amb_.prog;
+  const int w = hsGruvo_->valore();
+  label7_->setText(QStringLiteral("%1/%2").arg(w).arg(prog.ListaGruvo.conta()));
+  MostraVoceGruvo();
+  // Asking the pick list whether it is visible loads it, hidden, when it is not loaded.
+  ModDescrLista& lista = amb_.finestre.prendi<ModDescrLista>();
+  if (lista.isVisible()) {
+    prog.SincroLista = true;
+    lista.List1().impostaIndice(w - 1);
+  }
+  prog.SincroLista = false;
+}
+
+void ModDescr::aggiornaMassimoHs1() {
+  const int n = amb_.prog.ListaCommissionario.conta();
+  if (n == 0) {
+    mostraListaVuota();
+    return;
+  }
+  hs1_->widget()->setEnabled(true);
+  listaVuota_ = false;
+  hs1_->impostaIntervallo(1, n);
+}
+
+void ModDescr::MostraVoceCorrente() {
+  const int prima = hs1_->valore();
+  const bool eraVuota = listaVuota_;
+  aggiornaMassimoHs1();
+  if (amb_.prog.ListaCommissionario.conta() == 0) return;
+  if (eraVuota) {
+    hs1_Change();
+    return;
+  }
+  // A value brought down by the new maximum has already been shown by its change handler.
+  if (hs1_->valore() != prima) return;
+  MostraVoce();
+  Text1_DblClick(7);
+}
+
+void ModDescr::ricaricaLista() {
+  CaricaLista(amb_.prog, amb_.dialoghi, amb_.fine, amb_.finestre.seCaricata<Descrizioni>());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record commands
+
+int ModDescr::ControllaCampi() {
+  static const std::array<const char*, 8> messaggi = {
+      "manca IVA", "manca DESCRIZIONE", "manca Nome latino", nullptr, "manca CODICE", nullptr,
+      nullptr, "manca codice ALFA"};
+  int risultato = 0;
+  for (int i = 0; i < 8; ++i) {
+    const QString t = SenzaBlanchi(SenzaSeparatori(Text1(i)->text()));
+    if (t != Text1(i)->text()) Text1(i)->setText(t);
+    if (!t.isEmpty()) continue;
+    if (const char* m = messaggi[static_cast<std::size_t>(i)]) {
+      amb_.dialoghi.messaggio(QString::fromUtf8(m), Icona::Esclamazione, Pulsanti::Ok);
+      return 1;
+    }
+    risultato = 1;
+  }
+  return risultato;
+}
+
+void ModDescr::Command2_Click() {
+  Programma& prog = amb_.prog;
+  const int v = hs1_->valore();
+  if (ControllaCampi() == 1) {
+    amb_.dialoghi.messaggio(QStringLiteral("Dati incompleti..."), Icona::Esclamazione,
+                            Pulsanti::Ok);
+    return;
+  }
+  QStringList campi;
+  for (QLineEdit* t : text1_) campi.append(t->text());
+  if (!AggiungiRigaLista(prog.FileListaCommissionario, campi, prog.SepCampi)) {
+    // What was typed stays in the boxes; nothing was written, so nothing is read back.
+    AvvisaScritturaFallita(amb_.dialoghi, prog.FileListaCommissionario);
+    return;
+  }
+  const bool eraVuota = listaVuota_;
+  ricaricaLista();
+  if (amb_.fine.richiesta()) return;
+  if (eraVuota) {
+    // The first record of an empty list: shown with its count, as nothing else would show it.
+    aggiornaMassimoHs1();
+    if (prog.ListaCommissionario.conta() > 0) hs1_Change();
+    return;
+  }
+  MostraVoce();
+  aggiornaMassimoHs1();
+  if (v < hs1_->massimo())
+    hs1_->impostaValore(v);
+  else
+    hs1_->impostaValore(1);
+}
+
+void ModDescr::Command3_Click() {
+  Programma& prog = amb_.prog;
+  if (prog.ListaCommissionario.conta() == 0) return;
+  if (ControllaCampi() == 1) {
+    amb_.dialoghi.messaggio(QStringLiteral("Dati incompleti..."), Icona::Esclamazione,
+                            Pulsanti::Ok);
+    return;
+  }
+  const int v = hs1_->valore();
+  Voce* voce = prog.ListaCommissionario.voce(v);
+  if (!voce) return;
+  (*voce)[AliquotaIVA] = FormatoAliquota(Text1(0)->text(), prog.SepDecimale);
+  for (int i = 1; i < 8; ++i) (*voce)[i + 1] = Text1(i)->text();
+  ScriviLista(prog, amb_.dialoghi);  // a failed save is told there; the read-back restores
+  ricaricaLista();
+  if (amb_.fine.richiesta()) return;
+  aggiornaMassimoHs1();
+  if (prog.ListaCommissionario.conta() == 0) return;
+  MostraVoce();
+  hs1_->impostaValore(v + 1);
+}
+
+void ModDescr::Command5_Click() {
+  Programma& prog = amb_.prog;
+  if (prog.ListaCommissionario.conta() == 0) return;
+  AbilitaForm(this, false);
+  ElaboraEventi();
+  const int v = hs1_->valore();
+  prog.ListaCommissionario.impostaCampo(AliquotaIVA, v, QString());
+  ScriviLista(prog, amb_.dialoghi);
+  ricaricaLista();
+  if (amb_.fine.richiesta()) return;
+  aggiornaMassimoHs1();
+  if (prog.ListaCommissionario.conta() > 0) {
+    hs1_->impostaValore(v);
+    MostraVoce();
+    Text1_DblClick(7);
+  }
+  AbilitaForm(this, true);
+}
+
+void ModDescr::Command4_Click() {
+  for (QLineEdit* t : text1_) t->clear();
+}
+
+void ModDescr::Command6_Click() {
+  for (int i : {2, 3, 5, 7}) Text1(i)->setText(Text2(i)->text());
+}
+
+void ModDescr::Command14_Click(int i) {
+  if (i >= 0 && i < 8) Text1(i)->setText(Text2(i)->text());
+}
+
+void ModDescr::Command7_Click() { amb_.finestre.prendi<ModDescrLista>().mostra(); }
+
+void ModDescr::Command1_Click() { scarica(); }
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void ModDescr::Form_Unload(bool& annulla) {
+  (void)annulla;  // the editor never refuses to close
+  if (Descrizioni* d = amb_.finestre.seCaricata<Descrizioni>()) d->scarica();
+  amb_.finestre.prendi<Inizio>().mostra();
+  if (Descrizioni* d = amb_.finestre.seCaricata<Descrizioni>()) d->scarica();
+  if (ModDescrLista* l = amb_.finestre.seCaricata<ModDescrLista>()) l->scarica();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Searches
+
+void ModDescr::nascondiElenco(bool nascondi) {
+  Descrizioni* d = amb_.finestre.seCaricata<Descrizioni>();
+  if (!d) return;
+  if (nascondi) {
+    d->ListaDescr().widget()->hide();
+  } else {
+    // The list window's line follows the record the search left shown.
+    d->ListaDescr().impostaIndice(hs1_->valore() - 1);
+    d->ListaDescr().widget()->show();
+  }
+}
+
+void ModDescr::sospendiDisegno(bool sospendi) {
+  setUpdatesEnabled(!sospendi);
+  if (ModDescrLista* l = amb_.finestre.seCaricata<ModDescrLista>()) l->setUpdatesEnabled(!sospendi);
+}
+
+void ModDescr::cercaAgenti(const QString& cercato, bool daCapo, bool alfa) {
+  // ALFA: the code in capitals, OK and Cancel, shown over the last record tried; Latin: the
+  // text as typed, after going back to the record noted.
+  const QString messaggio = (alfa ? cercato.toUpper() : cercato) + amb_.prog.ACapo +
+                            (alfa ? QStringLiteral("non trovato") : QStringLiteral("non tovato"));
+  const Pulsanti pulsanti = alfa ? Pulsanti::OkAnnulla : Pulsanti::Ok;
+  const auto avvisa = [&] { amb_.dialoghi.messaggio(messaggio, Icona::Esclamazione, pulsanti); };
+  if (amb_.prog.ListaCommissionario.conta() == 0) {
+    avvisa();
+    return;
+  }
+  QLineEdit* box = Text1(alfa ? 7 : 2);
+  const auto prova = [&] {
+    return alfa ? testo::uguali(box->text(), cercato) : testo::contiene(box->text(), cercato);
+  };
+  const int notato = hs1_->valore();
+  nascondiElenco(true);
+  ElaboraEventi();
+  if (daCapo) hs1_->impostaValore(hs1_->minimo());
+  const int n = amb_.prog.ListaCommissionario.conta();
+  sospendiDisegno(true);
+  bool trovato = false;
+  for (int r = daCapo ? 1 : notato + 1; r <= n && !trovato; ++r) {
+    hs1_->impostaValore(r);
+    trovato = prova();
+  }
+  sospendiDisegno(false);
+  if (!trovato) {
+    if (alfa) {
+      avvisa();
+      // The ALFA "Successivo" stays on the last record tried.
+      if (daCapo) hs1_->impostaValore(notato);
+    } else {
+      hs1_->impostaValore(notato);
+      avvisa();
+    }
+  }
+  nascondiElenco(false);
+}
+
+void ModDescr::Command8_Click() {
+  const auto risposta = amb_.dialoghi.inputBox(QStringLiteral("Immettere il codice ALFA"),
+                                               QStringLiteral("Cerca ALFA"), UltimoAlfaCercato);
+  const QString cercato = SenzaBlanchi(risposta.value_or(QString()));
+  if (cercato.isEmpty()) return;
+  UltimoAlfaCercato = cercato;
+  cercaAgenti(cercato, true, true);
+}
+
+void ModDescr::Command13_Click() {
+  if (!UltimoAlfaCercato.isEmpty()) cercaAgenti(UltimoAlfaCercato, false, true);
+}
+
+void ModDescr::Command9_Click() {
+  const auto risposta =
+      amb_.dialoghi.inputBox(QStringLiteral("Immettere il Nome Latino"),
+                             QStringLiteral("Cerca Nome Latino"), UltimoLatinoCercato);
+  const QString cercato = SenzaBlanchi(risposta.value_or(QString()));
+  if (cercato.isEmpty()) return;
+  UltimoLatinoCercato = cercato;
+  cercaAgenti(cercato, true, false);
+}
+
+void ModDescr::Command12_Click() {
+  if (!UltimoLatinoCercato.isEmpty()) cercaAgenti(UltimoLatinoCercato, false, false);
+}
+
+void ModDescr::cercaGruvo(const QString& prompt, const QString& titolo, int campo) {
+  const auto risposta = amb_.dialoghi.inputBox(prompt, titolo, QString());
+  const QString cercato = SenzaBlanchi(risposta.value_or(QString()));
+  if (cercato.isEmpty()) return;
+  const bool alfa = campo == CodiceALFA;
+  const ListaSpecie& gruvo = amb_.prog.ListaGruvo;
+  for (int r = 1; r <= gruvo.conta(); ++r) {
+    const QString valore = gruvo.campo(campo, r);
+    // Names pass both ways; an empty name would pass for every text, so it never does.
+    const bool passa = alfa ? testo::uguali(valore, cercato)
+                            : !valore.isEmpty() && (testo::contiene(valore, cercato) ||
+                                                    testo::contiene(cercato, valore));
+    if (passa) {
+      copiaGruvo(r);
+      return;
+    }
+  }
+  amb_.dialoghi.messaggio((alfa ? cercato.toUpper() : cercato) + amb_.prog.ACapo +
+                              QStringLiteral("non trovato"),
+                          alfa ? Icona::Esclamazione : Icona::Nessuna, Pulsanti::Ok);
+}
+
+void ModDescr::Command10_Click() {
+  cercaGruvo(QStringLiteral("Immettere il codice ALFA"), QStringLiteral("Cerca ALFA"), CodiceALFA);
+}
+
+void ModDescr::Command11_Click() {
+  cercaGruvo(QStringLiteral("Immettere il Nome latino"), QStringLiteral("Cerca Nome Latino"),
+             NomeLatino);
+}
+
+void ModDescr::Command16_Click() {
+  cercaGruvo(QStringLiteral("Immettere il Nome"), QStringLiteral("Cerca Nome"),
+             DescrizionePersonalizzata);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups and placeholders
+
+void ModDescr::Text1_DblClick(int i) {
+  Programma& prog = amb_.prog;
+  if (prog.SincroLista) return;
+  switch (i) {
+    case 2: {
+      metti(Text2(0), QStringLiteral("Assente"));
+      for (int k = 1; k < 8; ++k) metti(Text2(k), QString());
+      const QString latino = SenzaBlanchi(Text1(2)->text());
+      const ListaSpecie& gruvo = prog.ListaGruvo;
+      for (int r = 1; r <= gruvo.conta(); ++r)
+        if (testo::uguali(gruvo.campo(NomeLatino, r), latino)) {
+          copiaGruvo(r);
+          break;
+        }
+      break;
+    }
+    case 3:
+      Text1(3)->setText(FamigliaSeguente(Text1(3)->text()));
+      break;
+    case 4:
+      Text1(4)->setText(QStringLiteral("AAAAA"));
+      break;
+    case 6:
+      Text1(6)->setText(QStringLiteral("99999"));
+      break;
+    case 7: {
+      const int r = PrimoGruvoConAlfa(prog, SenzaBlanchi(Text1(7)->text()));
+      if (r == 0) {
+        metti(Text2(0), QStringLiteral("Assente"));
+        for (int k = 1; k < 8; ++k) metti(Text2(k), QString());
+        break;
+      }
+      // The boxes end on the record found even when the pick list's load moved HsGruvo on.
+      hsGruvo_->impostaValore(r);
+      copiaGruvo(r);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ModDescr::Text2_DblClick(int i) {
+  if (i != 2) return;
+  const ListaSpecie& lista = amb_.prog.ListaCommissionario;
+  Text1(0)->setText(QStringLiteral("Assente"));
+  for (int k = 1; k < 8; ++k) Text1(k)->clear();
+  const QString latino = SenzaBlanchi(Text2(2)->text());
+  for (int r = 1; r <= lista.conta(); ++r)
+    if (testo::uguali(lista.campo(NomeLatino, r), latino)) {
+      for (int k = 0; k < 8; ++k) metti(Text1(k), lista.campo(k + 1, r));
+      // Fault mended: hs1 follows, so the record commands act on the record shown.
+      hs1_->impostaValore(r);
+      return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys, double clicks and hints
+
+bool ModDescr::tastoAliquota(QKeyEvent* tasto) {
+  const QString testoTasto = tasto->text();
+  if (testoTasto.isEmpty()) return false;
+  switch (tasto->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return false;
+    default:
+      break;
+  }
+  const QChar c = testoTasto.at(0);
+  if (c >= u'0' && c <= u'9') return false;
+  // Any other character becomes the decimal separator, once; where a second would go, the
+  // box takes nothing (a TAB there would split the record in the file).
+  const QString sep = amb_.prog.SepDecimale;
+  if (!Text1(0)->text().contains(sep)) Text1(0)->insert(sep);
+  return true;
+}
+
+bool ModDescr::eventFilter(QObject* oggetto, QEvent* evento) {
+  switch (evento->type()) {
+    case QEvent::KeyPress: {
+      auto* tasto = static_cast<QKeyEvent*>(evento);
+      if (tasto->key() == Qt::Key_Escape) {
+        scarica();
+        return true;
+      }
+      const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
+      if (invio && oggetto == Text1(0)) {
+        Text1(1)->setFocus();
+        return true;
+      }
+      if (invio && oggetto == Text1(1)) {
+        Text1(0)->setFocus();
+        return true;
+      }
+      if (oggetto == Text1(0)) return tastoAliquota(tasto);
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      for (int i = 0; i < 8; ++i) {
+        if (oggetto == Text1(i)) Text1_DblClick(i);
+        if (oggetto == Text2(i)) Text2_DblClick(i);
+      }
+      return false;
+    case QEvent::MouseMove:
+      if (oggetto == this || oggetto == area_) {
+        // A move over a control without a hint comes up to its parent: that leaves the line.
+        auto* mossa = static_cast<QMouseEvent*>(evento);
+        auto* w = static_cast<QWidget*>(oggetto);
+        const QWidget* sotto = w->childAt(mossa->position().toPoint());
+        if (!sotto || sotto == area_) label5_->clear();
+        return false;
+      }
+      if (suggerimenti_.contains(oggetto)) label5_->setText(suggerimento(oggetto));
+      return false;
+    default:
+      return false;
+  }
+}
+
+QString ModDescr::suggerimento(QObject* oggetto) const {
+  if (oggetto == Text1(2) || oggetto == Text2(2)) return Text1(2)->text();
+  return suggerimenti_.value(oggetto);
+}
