@@ -8,4 +8,8 @@ namespace cp1252 {
 QString decodifica(const QByteArray& byte);
 // A character the code page cannot hold becomes "?".
 QByteArray codifica(const QString& testo);
+// The same over a piece of a larger buffer, without copying it first.
+QString decodificaDa(const char* byte, qsizetype n);
+// Appends the bytes of `testo` to `uscita`, as `codifica` gives them.
+void codificaIn(QByteArray& uscita, QStringView testo);
 }  // namespace cp1252

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "platform/cp1252.h"
 #include "platform/dialoghi.h"
@@ -15,29 +16,34 @@
 namespace {
 const QString kTab = QStringLiteral("\t");
 
-QByteArray leggiTutto(const QString& percorso, bool* ok) {
+QByteArray leggiTutto(const QString& percorso) {
   QFile f(percorso);
-  *ok = QFileInfo(percorso).isFile() && f.open(QIODevice::ReadOnly);
-  return *ok ? f.readAll() : QByteArray();
+  if (!QFileInfo(percorso).isFile() || !f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
 }
 
 // Lines end at a CR (an LF right after it belongs to the end); a lone LF is text. A CR LF
 // at the very end starts no further line; the last line may lack it.
-QList<QByteArray> righeDi(const QByteArray& dati) {
-  QList<QByteArray> righe;
-  qsizetype inizio = 0;
-  const qsizetype n = dati.size();
-  while (inizio < n) {
-    qsizetype cr = dati.indexOf('\r', inizio);
-    if (cr < 0) {
-      righe.append(dati.mid(inizio));
-      break;
+template <class F>
+void perOgniRiga(const QByteArray& dati, F&& riga) {
+  const char* p = dati.constData();
+  const char* const fine = p + dati.size();
+  while (p < fine) {
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(fine - p)));
+    if (!cr) {
+      riga(p, fine);
+      return;
     }
-    righe.append(dati.mid(inizio, cr - inizio));
-    inizio = cr + 1;
-    if (inizio < n && dati[inizio] == '\n') ++inizio;
+    riga(p, cr);
+    p = cr + 1;
+    if (p < fine && *p == '\n') ++p;
   }
-  return righe;
+}
+
+// The blanks (spaces only) at both ends of [a, b) left out; one byte is one character.
+void senzaBlanchi(const char*& a, const char*& b) {
+  while (a < b && *a == ' ') ++a;
+  while (b > a && b[-1] == ' ') --b;
 }
 
 QString senzaBlanchiEsterni(const QString& s) {
@@ -47,15 +53,36 @@ QString senzaBlanchiEsterni(const QString& s) {
   return s.mid(a, b - a);
 }
 
-Voce vocaDaRiga(QString riga, bool agente) {
+// The same rules as PrendiCampo seven times and the rest as field 8, on the file's bytes.
+Voce voceDaRiga(const char* a, const char* const b, bool agente) {
   Voce v;
-  for (int c = 1; c <= NumeroCampi - 1; ++c) v[c] = PrendiCampo(riga);
-  v[CodiceALFA] = riga;
-  if (agente && senzaBlanchiEsterni(v[CodiceALFA]).size() < 3) v[CodiceALFA] = QStringLiteral("-");
+  int c = 1;
+  for (; c < NumeroCampi; ++c) {
+    const char* tab = static_cast<const char*>(std::memchr(a, '\t', static_cast<std::size_t>(b - a)));
+    if (!tab) break;
+    const char* x = a;
+    const char* y = tab;
+    senzaBlanchi(x, y);
+    v[c] = cp1252::decodificaDa(x, y - x);
+    a = tab + 1;
+  }
+  // Field c holds the rest of the line unchanged; when it is not field 8, the ones after it
+  // stay empty.
+  v[c] = cp1252::decodificaDa(a, b - a);
+  if (agente) {
+    const char* x = a;
+    const char* y = b;
+    senzaBlanchi(x, y);
+    if (c < NumeroCampi || y - x < 3) v[CodiceALFA] = QStringLiteral("-");
+  }
   return v;
 }
 
-bool saltaAgente(const QString& aliquota) { return senzaBlanchiEsterni(aliquota).isEmpty(); }
+bool saltaAgente(const QString& aliquota) {
+  for (QChar ch : aliquota)
+    if (ch != u' ') return false;
+  return true;
+}
 bool saltaGruvo(const QString& aliquota) { return aliquota.isEmpty(); }
 
 bool scriviTutto(const QString& percorso, const QByteArray& dati) {
@@ -77,8 +104,9 @@ QStringList righeElenco(const Programma& prog) {
 }  // namespace
 
 int ContaRighe(const QString& percorso) {
-  bool ok = false;
-  return static_cast<int>(righeDi(leggiTutto(percorso, &ok)).size());
+  int n = 0;
+  perOgniRiga(leggiTutto(percorso), [&n](const char*, const char*) { ++n; });
+  return n;
 }
 
 QString PrendiCampo(QString& riga) {
@@ -94,25 +122,30 @@ QString PrendiCampo(QString& riga) {
 }
 
 ListaSpecie LeggiFileLista(const QString& percorso, bool agente) {
+  const QByteArray dati = leggiTutto(percorso);
   ListaSpecie lista;
-  bool ok = false;
-  const QList<QByteArray> righe = righeDi(leggiTutto(percorso, &ok));
-  lista.voci().reserve(static_cast<std::size_t>(righe.size()));
-  for (const QByteArray& riga : righe) lista.aggiungi(vocaDaRiga(cp1252::decodifica(riga), agente));
+  int n = 0;
+  perOgniRiga(dati, [&n](const char*, const char*) { ++n; });
+  lista.voci().reserve(static_cast<std::size_t>(n));
+  perOgniRiga(dati, [&](const char* a, const char* b) { lista.aggiungi(voceDaRiga(a, b, agente)); });
   return lista;
 }
 
 QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString&)) {
-  QString testo;
+  qsizetype totale = 0;
+  for (const Voce& v : lista.voci())
+    for (const QString& campo : v.campi) totale += campo.size() + 1;
+  QByteArray byte;
+  byte.reserve(totale + lista.conta());
   for (const Voce& v : lista.voci()) {
     if (salta && salta(v[AliquotaIVA])) continue;
     for (int c = 1; c <= NumeroCampi; ++c) {
-      if (c > 1) testo += kTab;
-      testo += v[c];
+      if (c > 1) byte.append('\t');
+      cp1252::codificaIn(byte, v[c]);
     }
-    testo += QStringLiteral("\r\n");
+    byte.append("\r\n", 2);
   }
-  return cp1252::codifica(testo);
+  return byte;
 }
 
 void LeggiListaGruvo(Programma& prog) {
@@ -146,16 +179,21 @@ bool AggiungiRigaLista(const QString& percorso, const QStringList& campi, const 
   if (QFileInfo(percorso).isDir() || !f.open(QIODevice::ReadWrite)) return false;
   QByteArray dati;
   if (f.size() > 0) {
-    // The last line must be ended before a new one starts; a CR alone already ends it.
-    f.seek(f.size() - 1);
-    if (f.read(1) != "\r" && !(f.size() >= 2 && f.seek(f.size() - 2) && f.read(2) == "\r\n"))
+    // The last line must be ended before a new one starts; by the reading rules a CR alone
+    // already ends it, and CR LF there would add an empty record.
+    const qsizetype n = f.size();
+    f.seek(n - 1);
+    const QByteArray fine = f.read(1);
+    const char ultimo = fine.isEmpty() ? '\0' : fine[0];
+    if (ultimo != '\r' && !(ultimo == '\n' && n >= 2 && f.seek(n - 2) && f.read(1) == "\r"))
       dati = "\r\n";
   }
-  dati += cp1252::codifica(campi.join(sep) + QStringLiteral("\r\n"));
+  cp1252::codificaIn(dati, campi.join(sep));
+  dati.append("\r\n", 2);
   if (!f.seek(f.size())) return false;
   const bool ok = f.write(dati) == dati.size() && f.flush();
   f.close();
-  return ok;
+  return ok && f.error() == QFileDevice::NoError;
 }
 
 void CaricaLista(Programma& prog, Dialoghi& dialoghi, FineProgramma& fine, RigheElenco* righe) {

@@ -13,5 +13,7 @@ void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe);
 void OrdinaListaGruvo(Programma& prog, int colonna);
 // The key of record r for the field: value + " - " + r in six digits.
 QString ChiaveOrdine(const QString& valore, int r);
+// The same with at least `cifre` digits: lists past 999,999 records need more than six.
+QString ChiaveOrdine(const QString& valore, int r, int cifre);
 // The quicksort the sort was first written with; kept for the benchmark beside our sort.
 void OrdinaChiavi(QStringList& chiavi, int basso, int alto);
