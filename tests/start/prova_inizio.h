@@ -4,14 +4,28 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 #include "platform/apertura_file.h"
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"
+#include "reference_data/generatore.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
+
+inline QByteArray leggiByte(const QString& percorso) {
+  QFile f(percorso);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The reference file as the four batches write it, made apart from the window.
+inline QByteArray fileBase() {
+  CartellaProva c;
+  GeneraListaGruvo(c.prog, c.prog.FileListaGruvo);
+  return leggiByte(c.prog.FileListaGruvo);
+}
 
 // The system's "open" stood in for: records what it was asked and answers `esito`.
 class ApertureFinte : public ApertureFile {
@@ -27,6 +41,20 @@ class ApertureFinte : public ApertureFile {
   Esito esito = Esito::Aperto;
   QStringList aperti;
   QStringList avviati;
+};
+
+// The scripted boxes, with something done on the file system right after a given box answered
+// (what another program might do while the box was up).
+class DialoghiConAzione : public DialoghiFinti {
+ public:
+  Risposta messaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
+                     const QString& titolo) override {
+    const Risposta r = DialoghiFinti::messaggio(testo, icona, pulsanti, titolo);
+    if (testo == dopo && azione) azione();
+    return r;
+  }
+  QString dopo;
+  std::function<void()> azione;
 };
 
 // A program folder holding nothing yet, and the start window over it, not loaded. Start-up
@@ -47,7 +75,7 @@ class ProvaInizio : public ::testing::Test {
 
   const QString cartellaIniziale = QDir::currentPath();
   CartellaProva c;
-  DialoghiFinti dialoghi;
+  DialoghiConAzione dialoghi;
   FineProgrammaRegistrata fine;
   ApertureFinte aperture;
   Ambiente amb;

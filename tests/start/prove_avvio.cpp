@@ -15,18 +15,6 @@ namespace {
 using Icona = Dialoghi::Icona;
 using Pulsanti = Dialoghi::Pulsanti;
 
-QByteArray leggiByte(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// The reference file as the four batches write it, made apart from the window.
-QByteArray fileBase() {
-  CartellaProva c;
-  GeneraListaGruvo(c.prog, c.prog.FileListaGruvo);
-  return leggiByte(c.prog.FileListaGruvo);
-}
-
 QString canonico(const QString& cartella) { return QFileInfo(cartella).canonicalFilePath(); }
 }  // namespace
 
@@ -192,6 +180,8 @@ struct SecondaCopia {
   const char* nome;
   const char* messaggio;
 };
+
+void PrintTo(const SecondaCopia& caso, std::ostream* os) { *os << caso.nome; }
 
 class CopiaGiaAttiva : public ProvaInizio, public ::testing::WithParamInterface<SecondaCopia> {};
 
