@@ -1,5 +1,6 @@
 #include "platform/controlli.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -51,20 +52,49 @@ void BarraScorrimento::aggiornaWidget() {
 
 ElencoVoci::ElencoVoci(QListWidget* elenco, QObject* parent) : QObject(parent), elenco_(elenco) {
   elenco_->setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(elenco_, &QListWidget::currentRowChanged, this, [this](int r) {
-    if (r != indice_ && !impostaIndice(r)) selezionaWidget();
-  });
+  elenco_->viewport()->installEventFilter(this);
+  // The selection, not the current row: taking the focus moves Qt's current row to the first
+  // line without selecting it, and that is no click.
+  connect(elenco_, &QListWidget::itemSelectionChanged, this, [this] { selezioneUtente(); });
   connect(elenco_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const bool giaCambiato = cambiatoPremendo_;
+    premuto_ = cambiatoPremendo_ = false;
+    if (giaCambiato) return;  // the press moved the line and ran the handler
     const int r = elenco_->row(item);
-    if (r == indice_) {
-      if (alClic) alClic();  // a click on the selected line still counts
-    } else {
+    if (r != indice_)
       impostaIndice(r);
-    }
+    else if (alClic)
+      alClic();  // a click on the selected line still counts
   });
   connect(elenco_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
     if (alDoppioClic) alDoppioClic();
   });
+}
+
+bool ElencoVoci::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto == elenco_->viewport()) {
+    // Qt reports a click again when the button comes up after a double click; the first
+    // click of the pair already ran the handler.
+    if (evento->type() == QEvent::MouseButtonPress) {
+      premuto_ = true;
+      cambiatoPremendo_ = false;
+    } else if (evento->type() == QEvent::MouseButtonDblClick) {
+      premuto_ = cambiatoPremendo_ = true;
+    }
+  }
+  return QObject::eventFilter(oggetto, evento);
+}
+
+void ElencoVoci::selezioneUtente() {
+  const QList<QListWidgetItem*> scelte = elenco_->selectedItems();
+  const int r = scelte.isEmpty() ? -1 : elenco_->row(scelte.first());
+  if (r < 0 || r == indice_) {
+    // The user cannot take the selection away (Ctrl+click): it stays where the program has it.
+    if (r != indice_) selezionaWidget();
+    return;
+  }
+  if (premuto_) cambiatoPremendo_ = true;
+  if (!impostaIndice(r)) selezionaWidget();
 }
 
 QString ElencoVoci::riga(int i) const {

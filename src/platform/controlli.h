@@ -59,9 +59,16 @@ class ElencoVoci : public QObject {
   std::function<void()> alClic;
   std::function<void()> alDoppioClic;
 
+ protected:
+  // Watches the mouse on the list so that one click runs the handler once.
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
  private:
   void selezionaWidget();
+  void selezioneUtente();
   QListWidget* elenco_;
   QStringList righe_;
   int indice_ = -1;
+  bool premuto_ = false;         // a mouse button went down on the list
+  bool cambiatoPremendo_ = false;  // and that press already moved the line
 };

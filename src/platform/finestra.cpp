@@ -73,7 +73,8 @@ bool RegistroFinestre::qualcunaVisibile() const {
 void RegistroFinestre::controllaUltima() {
   if (!allaChiusuraUltima) return;
   // Deferred: a closing chain shows the next window after the first one is gone.
-  QTimer::singleShot(0, [this] {
+  QTimer::singleShot(0, [this, vivo = std::weak_ptr<int>(vivo_)] {
+    if (vivo.expired()) return;
     if (!qualcunaVisibile() && allaChiusuraUltima) allaChiusuraUltima();
   });
 }

@@ -79,5 +79,7 @@ class RegistroFinestre {
  private:
   void controllaUltima();
   Ambiente& ambiente_;
+  // The deferred check must not run once the registry is gone.
+  std::shared_ptr<int> vivo_ = std::make_shared<int>(0);
   std::unordered_map<std::type_index, std::unique_ptr<Finestra>> finestre_;
 };
