@@ -1,0 +1,391 @@
+#include "browser/Descrizioni.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+#include "browser/testo_campi.h"
+#include "editor/ModDescr.h"
+#include "editor/testi_editor.h"
+#include "platform/confronto_testo.h"
+#include "platform/controlli.h"
+#include "platform/dialoghi.h"
+#include "platform/fine_programma.h"
+#include "platform/finestra_utili.h"
+#include "start/Inizio.h"
+#include "store/ambiente.h"
+#include "store/programma.h"
+
+namespace {
+constexpr int kLarghezzaMinima = 3945;  // twips
+
+QFont sansSerif(double punti, bool grassetto) {
+  QFont f;
+  f.setStyleHint(QFont::SansSerif);
+  f.setFamilies({QStringLiteral("Sans Serif")});
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  return f;
+}
+
+// The key code the list box reports for a key: letters as capitals, digits of the main
+// keyboard as digits, the keypad and the other keys by their usual virtual-key numbers.
+int codiceTasto(const QKeyEvent* e) {
+  const int k = e->key();
+  const bool tastierino = e->modifiers() & Qt::KeypadModifier;
+  if (tastierino && k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+  if (tastierino) {
+    switch (k) {
+      case Qt::Key_Asterisk: return 106;
+      case Qt::Key_Plus: return 107;
+      case Qt::Key_Minus: return 109;
+      case Qt::Key_Period:
+      case Qt::Key_Comma: return 110;
+      case Qt::Key_Slash: return 111;
+      default: break;
+    }
+  }
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) ||
+      k == Qt::Key_Space)
+    return k;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    default: return 0;
+  }
+}
+}  // namespace
+
+Descrizioni::Descrizioni(Ambiente& amb) : amb_(amb) {
+  setObjectName(QStringLiteral("Descrizioni"));
+  // No minimize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setMinimumWidth(daTwips(kLarghezzaMinima));
+  costruisciControlli();
+}
+
+Descrizioni::~Descrizioni() = default;
+
+void Descrizioni::costruisciControlli() {
+  barraMenu_ = new QMenuBar(this);
+  menupop_ = barraMenu_->addMenu(QStringLiteral("(F10 Menu)"));
+  menupop_->setObjectName(QStringLiteral("menupop"));
+  menupop_->menuAction()->setObjectName(QStringLiteral("menupop"));
+  auto voce = [this](const char* nome, const QString& testo, void (Descrizioni::*gestore)()) {
+    QAction* a = menupop_->addAction(testo);
+    a->setObjectName(QString::fromLatin1(nome));
+    connect(a, &QAction::triggered, this, [this, gestore] { (this->*gestore)(); });
+  };
+  voce("MenuCopia", QStringLiteral("Chiudi"), &Descrizioni::MenuCopia_Click);
+  voce("menuDPL", QStringLiteral("Cerca la Descrizione più lunga"), &Descrizioni::menuDPL_Click);
+  menupop_->addSeparator();
+  voce("MenuChiudi", QStringLiteral("Chiudi"), &Descrizioni::MenuChiudi_Click);
+
+  picture1_ = new QWidget(this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setAccessibleName(QStringLiteral("Picture1"));
+  picture1_->setAutoFillBackground(true);
+  picture1_->setFocusPolicy(Qt::StrongFocus);
+  picture1_->installEventFilter(this);
+
+  text1_ = new QLineEdit(picture1_);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setAccessibleName(QStringLiteral("Text1"));
+  text1_->installEventFilter(this);
+
+  command1_ = new QPushButton(QStringLiteral("&Cerca"), picture1_);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+  label1_ = new QLabel(QStringLiteral("Cambia IVA da             a"), picture1_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+
+  const QFont rosso = sansSerif(8.25, true);
+  for (auto [casella, nome, testo] : {std::tuple{&text2_, "Text2", "10"},
+                                      std::tuple{&text3_, "Text3", "11"}}) {
+    *casella = new QLineEdit(QString::fromLatin1(testo), picture1_);
+    QLineEdit* e = *casella;
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setAccessibleName(QString::fromLatin1(nome));
+    e->setAlignment(Qt::AlignCenter);
+    e->setFont(rosso);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Text, Qt::red);
+    e->setPalette(pal);
+    campi::proteggi(e);
+    connect(e, &QLineEdit::textChanged, this, [this] { aggiornaEsegui(); });
+  }
+
+  command2_ = new QPushButton(QStringLiteral("Esegui"), picture1_);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+  auto* elenco = new QListWidget(this);
+  elenco->setObjectName(QStringLiteral("ListaDescr"));
+  elenco->setAccessibleName(QStringLiteral("ListaDescr"));
+  elenco->setFont(sansSerif(10, true));
+  elenco->installEventFilter(this);
+  elenco->viewport()->installEventFilter(this);
+  listaDescr_ = new ElencoVoci(elenco, this);
+  listaDescr_->alClic = [this] { ListaDescr_Click(); };
+
+  dispostoStriscia();
+}
+
+ElencoVoci& Descrizioni::ListaDescr() { return *listaDescr_; }
+
+void Descrizioni::svuotaRighe() {
+  listaDescr_->svuota();
+  listaDescr_->widget()->repaint();
+}
+
+void Descrizioni::aggiungiRighe(const QStringList& righe) { listaDescr_->aggiungi(righe); }
+
+void Descrizioni::Form_Load() {
+  Programma& p = amb_.prog;
+  setCursor(Qt::WaitCursor);
+  setWindowTitle(QStringLiteral("Lista delle Specie"));
+  p.IndiceLista = 0;
+  listaDescr_->widget()->setFont(sansSerif(10, true));
+  {
+    // The boxes come back as designed, yet "Esegui" waits for an edit.
+    const QSignalBlocker b2(text2_), b3(text3_);
+    text2_->setText(QStringLiteral("10"));
+    text3_->setText(QStringLiteral("11"));
+  }
+  command2_->setEnabled(false);
+  QPalette pal = picture1_->palette();
+  pal.setColor(QPalette::Window, listaDescr_->widget()->palette().color(QPalette::Base));
+  picture1_->setPalette(pal);
+  text1_->clear();
+
+  if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = schermo->geometry();
+    resize(daTwips(7268), area.height() - daTwips(630));
+    move(area.x() + daTwips(120), area.y() + daTwips(30));
+  }
+  dispostoLista();
+
+  CaricaLista(p, amb_.dialoghi, amb_.fine, this);
+  if (amb_.fine.richiesta()) return;
+
+  PuntatoreOccupato(false);
+  unsetCursor();
+  show();
+}
+
+void Descrizioni::Form_Unload(bool& annulla) {
+  (void)annulla;
+  // The editor's own closing comes back here: the registry ignores that nested unload.
+  if (ModDescr* editore = amb_.finestre.seCaricata<ModDescr>()) editore->scarica();
+  Inizio& inizio = amb_.finestre.prendi<Inizio>();
+  if (!amb_.fine.richiesta()) inizio.show();
+}
+
+void Descrizioni::resizeEvent(QResizeEvent* evento) {
+  Finestra::resizeEvent(evento);
+  if (width() < daTwips(kLarghezzaMinima)) resize(daTwips(kLarghezzaMinima), height());
+  dispostoLista();
+}
+
+void Descrizioni::dispostoStriscia() {
+  const int margine = 4;
+  const int alto = text1_->sizeHint().height();
+  int x = margine;
+  text1_->setGeometry(x, margine, 140, alto);
+  x += 140 + margine;
+  const int largo1 = command1_->sizeHint().width();
+  command1_->setGeometry(x, margine, largo1, alto);
+  x += largo1 + 2 * margine;
+
+  // The rate boxes stand in the blanks of the label's text.
+  const QFontMetrics fm(label1_->font());
+  const QString testo = label1_->text();
+  const int primoSpazio = fm.horizontalAdvance(QStringLiteral("Cambia IVA da "));
+  const int vuoto = fm.horizontalAdvance(QString(11, u' '));
+  const int largoLabel = fm.horizontalAdvance(testo);
+  label1_->setGeometry(x, margine, largoLabel + 2, alto);
+  const int largoCasella = std::max(vuoto, 36);
+  text2_->setGeometry(x + primoSpazio, margine, largoCasella, alto);
+  x += std::max(largoLabel, primoSpazio + largoCasella) + 2 * margine;
+  text3_->setGeometry(x, margine, largoCasella, alto);
+  x += largoCasella + 2 * margine;
+  command2_->setGeometry(x, margine, command2_->sizeHint().width(), alto);
+  picture1_->setFixedHeight(alto + 2 * margine);
+}
+
+void Descrizioni::dispostoLista() {
+  const int menu = barraMenu_->sizeHint().height();
+  barraMenu_->setGeometry(0, 0, width(), menu);
+  const int striscia = picture1_->height();
+  picture1_->setGeometry(0, menu, width(), striscia);
+  QListWidget* lista = listaDescr_->widget();
+  const int alto = height() - menu - daTwips(60) - striscia;
+  if (alto < 0) return;  // a size that cannot be applied leaves the list as it was
+  lista->setGeometry(daTwips(30), menu + striscia, std::max(0, width() - daTwips(60)), alto);
+}
+
+bool Descrizioni::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (!listaDescr_) return Finestra::eventFilter(oggetto, evento);  // still being built
+  QListWidget* lista = listaDescr_->widget();
+  if (evento->type() == QEvent::KeyPress) {
+    auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (oggetto == text1_) {
+      if (tasto->key() == Qt::Key_Escape) {
+        MenuChiudi_Click();
+        return true;
+      }
+      if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+        Command1_Click();
+        return true;
+      }
+    } else if (oggetto == picture1_) {
+      // Only the strip's own keys: those of its boxes and buttons reach it too.
+      if (tasto->key() == Qt::Key_Escape && focusWidget() == picture1_) {
+        MenuChiudi_Click();
+        return true;
+      }
+    } else if (oggetto == lista) {
+      ListaDescr_KeyDown(codiceTasto(tasto));
+      return false;  // the list box still handles the key its own way
+    }
+  } else if (evento->type() == QEvent::MouseButtonPress && oggetto == lista->viewport()) {
+    if (static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+      MenuChiudi_Click();
+      return true;
+    }
+  }
+  return Finestra::eventFilter(oggetto, evento);
+}
+
+bool Descrizioni::selezionaRiga(int riga) { return listaDescr_->impostaIndice(riga); }
+
+void Descrizioni::ListaDescr_Click() {
+  const int riga = listaDescr_->indice();
+  if (riga < 0) return;
+  amb_.finestre.prendi<ModDescr>().hs1().impostaValore(riga + 1);
+}
+
+void Descrizioni::ListaDescr_KeyDown(int codice) {
+  const int n = listaDescr_->conteggio();
+  if (n == 0) return;
+  if (listaDescr_->indice() < 0) selezionaRiga(0);
+  const int s = listaDescr_->indice();
+  const QString carattere = codice > 0 && codice < 256 ? QString(QChar(codice)) : QString();
+  for (int i = (s == n - 1) ? 0 : s + 1; i < n && !carattere.isEmpty(); ++i) {
+    if (testo::uguali(listaDescr_->riga(i).mid(3, 1), carattere)) {
+      selezionaRiga(i);
+      return;
+    }
+  }
+  selezionaRiga(0);
+}
+
+void Descrizioni::Command1_Click() {
+  const QString cercato = SenzaBlanchi(text1_->text());
+  const int n = listaDescr_->conteggio();
+  if (cercato.isEmpty() || n == 0) return;
+  const int s = listaDescr_->indice();
+  if (s < 0 || s == n - 1) selezionaRiga(0);
+  for (int i = s + 1; i < n && s != n - 1; ++i) {
+    if (testo::contiene(listaDescr_->riga(i), cercato)) {
+      selezionaRiga(i);
+      return;
+    }
+  }
+  selezionaRiga(0);
+}
+
+void Descrizioni::aggiornaEsegui() {
+  command2_->setEnabled(!(text2_->text() + text3_->text()).isEmpty());
+}
+
+void Descrizioni::Command2_Click() {
+  Programma& p = amb_.prog;
+  AbilitaForm(this, false);
+  const QString vecchia = SenzaBlanchi(SenzaSeparatori(text2_->text()));
+  const QString nuova = SenzaBlanchi(SenzaSeparatori(text3_->text()));
+  if (vecchia.isEmpty() || nuova.isEmpty() || campi::valore(vecchia) == 0 ||
+      campi::valore(nuova) == 0) {
+    AbilitaForm(this, true);
+    return;
+  }
+  const ListaSpecie prima = p.ListaCommissionario;
+  for (int r = 1; r <= p.ListaCommissionario.conta(); ++r)
+    if (testo::uguali(p.ListaCommissionario.campo(AliquotaIVA, r), vecchia))
+      p.ListaCommissionario.impostaCampo(AliquotaIVA, r, nuova);
+  if (!ScriviLista(p, amb_.dialoghi)) {
+    // The file stayed as it was (the user was told): so do the list and the boxes.
+    p.ListaCommissionario = prima;
+    AbilitaForm(this, true);
+    return;
+  }
+  CaricaLista(p, amb_.dialoghi, amb_.fine, this);
+  if (amb_.fine.richiesta()) return;
+  // An open editor would otherwise hold records that have moved.
+  if (ModDescr* editore = amb_.finestre.seCaricata<ModDescr>()) editore->MostraVoceCorrente();
+  text2_->clear();
+  text3_->clear();
+  command2_->setEnabled(false);
+  AbilitaForm(this, true);
+  amb_.dialoghi.messaggio(QStringLiteral("fatto..."), Dialoghi::Icona::Informazione,
+                          Dialoghi::Pulsanti::Ok);
+}
+
+void Descrizioni::menuDPL_Click() {
+  const ListaSpecie& lista = amb_.prog.ListaCommissionario;
+  int migliore = 0;
+  qsizetype lunghezza = 0;
+  for (int r = 1; r <= lista.conta(); ++r) {
+    const qsizetype l = lista.campo(DescrizionePersonalizzata, r).size();
+    if (l > lunghezza) {
+      lunghezza = l;
+      migliore = r;
+    }
+  }
+  selezionaRiga(migliore - 1);
+}
+
+void Descrizioni::MenuCopia_Click() { scarica(); }
+
+void Descrizioni::MenuChiudi_Click() { hide(); }
