@@ -109,9 +109,10 @@ void Inizio::Form_Load() {
   Programma& p = amb_.prog;
 
   // One copy per program file: a copy in another folder is another program.
-  const QString programma =
-      QFileInfo(UnisciPercorso(p.CartellaProgramma, p.NomeProgramma)).absoluteFilePath();
-  copia_ = std::make_unique<CopiaUnica>(programma);
+  // Kept across loads: this copy loading its start window again is no second copy.
+  if (!copia_)
+    copia_ = std::make_unique<CopiaUnica>(
+        QFileInfo(UnisciPercorso(p.CartellaProgramma, p.NomeProgramma)).absoluteFilePath());
   if (!copia_->acquisisci()) {
     amb_.dialoghi.messaggio(QFileInfo(p.NomeProgramma).completeBaseName() +
                                 QStringLiteral(".exe  gia' attivo...! (aprire un altro "

@@ -228,3 +228,12 @@ TEST_F(ProvaInizio, CopiaUnicaTenutaFinoAlRilascio) {
   inizio().RilasciaCopiaUnica();
   EXPECT_TRUE(seconda.acquisisci());
 }
+
+TEST_F(ProvaInizio, RicaricataNonECopiaSeconda) {
+  inizio().carica();
+  ASSERT_TRUE(inizio().scarica());
+  inizio().mostra();
+  EXPECT_TRUE(inizio().isVisible());
+  EXPECT_FALSE(fine.richiesta());
+  EXPECT_TRUE(dialoghi.visti.isEmpty());
+}
