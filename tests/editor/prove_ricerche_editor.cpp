@@ -1,0 +1,255 @@
+// Searches of both lists and the double-click look-ups of the editor.
+#include <QPushButton>
+#include <QTest>
+
+#include "banco_editor.h"
+#include "editor/testi_editor.h"
+#include "store/indice_alfa.h"
+
+namespace {
+using Icona = Dialoghi::Icona;
+using Pulsanti = Dialoghi::Pulsanti;
+
+TEST_F(BancoEditor, AlfaTrovaFindsFromRecordOneCaseAside) {
+  prepara();
+  ModDescr& e = apri(4);
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("  ctc "), QString());
+  e.findChild<QPushButton*>("Command8")->click();
+  EXPECT_EQ(e.hs1().valore(), 4);
+  EXPECT_EQ(e.UltimoAlfaCercato, "ctc");
+  EXPECT_EQ(boxes(2), campi(kGruvo[3]));
+  EXPECT_TRUE(elenco().ListaDescr().widget()->isVisibleTo(&elenco()));
+  EXPECT_EQ(elenco().ListaDescr().indice(), 3);
+  // The next "Trova" offers the remembered text; "Successivo" finds no further CTC.
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("hke"), QString("ctc"));
+  e.Command8_Click();
+  EXPECT_EQ(e.hs1().valore(), 2);
+}
+
+TEST_F(BancoEditor, FailedAlfaTrovaWarnsOverTheLastRecordThenGoesBack) {
+  prepara();
+  ModDescr& e = apri(2);
+  int alMessaggio = 0;
+  bool elencoNascosto = false;
+  dialoghi.alMessaggio = [&] {
+    alMessaggio = e.hs1().valore();
+    elencoNascosto = elenco().ListaDescr().widget()->isHidden();
+  };
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("Sa"), QString())
+      .attendiMessaggio("SA\r\nnon trovato", Icona::Esclamazione, Pulsanti::OkAnnulla,
+                        Dialoghi::Risposta::Annulla);
+  e.Command8_Click();
+  EXPECT_EQ(alMessaggio, 5);
+  EXPECT_TRUE(elencoNascosto);
+  EXPECT_EQ(e.hs1().valore(), 3);
+  EXPECT_EQ(boxes(1), campi(kAgente[2]));
+  EXPECT_FALSE(elenco().ListaDescr().widget()->isHidden());
+  EXPECT_EQ(e.UltimoAlfaCercato, "Sa");
+}
+
+TEST_F(BancoEditor, EmptyOrCancelledAnswerChangesNothing) {
+  prepara();
+  ModDescr& e = apri(1);
+  e.UltimoAlfaCercato = "HKE";
+  e.UltimoLatinoCercato = "Salmo";
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("   "), QString("HKE"))
+      .attendiInput("Immettere il codice ALFA", std::nullopt, QString("HKE"))
+      .attendiInput("Immettere il Nome Latino", std::nullopt, QString("Salmo"))
+      .attendiInput("Immettere il codice ALFA", std::nullopt, QString())
+      .attendiInput("Immettere il Nome latino", QString(" "), QString())
+      .attendiInput("Immettere il Nome", std::nullopt, QString());
+  e.Command8_Click();
+  e.Command8_Click();
+  e.Command9_Click();
+  e.Command10_Click();
+  e.Command11_Click();
+  e.Command16_Click();
+  EXPECT_EQ(e.UltimoAlfaCercato, "HKE");
+  EXPECT_EQ(e.UltimoLatinoCercato, "Salmo");
+  EXPECT_EQ(e.hs1().valore(), 2);
+}
+
+TEST_F(BancoEditor, SuccessivoBeforeAnyTrovaDoesNothing) {
+  prepara();
+  ModDescr& e = apri(1);
+  e.Command13_Click();
+  e.Command12_Click();
+  EXPECT_EQ(e.hs1().valore(), 2);
+  EXPECT_TRUE(dialoghi.visti.isEmpty());
+}
+
+TEST_F(BancoEditor, AlfaSuccessivoStepsOnAndStaysOnTheLastRecord) {
+  prepara({kAgente[1], kAgente[3], kAgente[1], kAgente[4]});
+  ModDescr& e = apri();
+  e.UltimoAlfaCercato = "hke";
+  e.Command13_Click();
+  EXPECT_EQ(e.hs1().valore(), 3);
+  int alMessaggio = 0;
+  dialoghi.alMessaggio = [&] { alMessaggio = e.hs1().valore(); };
+  dialoghi.attendiMessaggio("HKE\r\nnon trovato", Icona::Esclamazione, Pulsanti::OkAnnulla);
+  e.Command13_Click();
+  EXPECT_EQ(alMessaggio, 4);
+  EXPECT_EQ(e.hs1().valore(), 4);
+  EXPECT_EQ(boxes(2), campi(kGruvo[4]));
+  // On the last record it warns at once.
+  dialoghi.attendiMessaggio("HKE\r\nnon trovato", Icona::Esclamazione, Pulsanti::OkAnnulla);
+  e.Command13_Click();
+  EXPECT_EQ(e.hs1().valore(), 4);
+}
+
+TEST_F(BancoEditor, LatinTrovaFindsAPartAndFailsBackFirst) {
+  prepara();
+  ModDescr& e = apri(4);
+  dialoghi.attendiInput("Immettere il Nome Latino", QString("MERLUC"), QString());
+  e.findChild<QPushButton*>("Command9")->click();
+  EXPECT_EQ(e.hs1().valore(), 2);
+  EXPECT_EQ(e.UltimoLatinoCercato, "MERLUC");
+  int alMessaggio = 0;
+  dialoghi.alMessaggio = [&] { alMessaggio = e.hs1().valore(); };
+  dialoghi.attendiMessaggio("MERLUC\r\nnon tovato", Icona::Esclamazione, Pulsanti::Ok);
+  e.findChild<QPushButton*>("Command12")->click();
+  EXPECT_EQ(alMessaggio, 2);
+  EXPECT_EQ(e.hs1().valore(), 2);
+  dialoghi.attendiInput("Immettere il Nome Latino", QString("Thunnus"), QString("MERLUC"))
+      .attendiMessaggio("Thunnus\r\nnon tovato", Icona::Esclamazione, Pulsanti::Ok);
+  e.Command9_Click();
+  EXPECT_EQ(alMessaggio, 2);
+  EXPECT_EQ(e.hs1().valore(), 2);
+  EXPECT_EQ(boxes(1), campi(kAgente[1]));
+}
+
+TEST_F(BancoEditor, LatinSuccessivoFindsTheNextRecord) {
+  prepara();
+  ModDescr& e = apri();
+  e.UltimoLatinoCercato = "o";  // Octopus, Sepia officinalis, Salmo
+  e.Command12_Click();
+  EXPECT_EQ(e.hs1().valore(), 3);
+  e.Command12_Click();
+  EXPECT_EQ(e.hs1().valore(), 4);
+}
+
+TEST_F(BancoEditor, ReferenceSearchesFillTheBoxesWithoutMovingHsGruvo) {
+  prepara();
+  ModDescr& e = apri(1);
+  ASSERT_EQ(e.HsGruvo().valore(), 2);
+  dialoghi.attendiInput("Immettere il codice ALFA", QString(" ctc"), QString());
+  e.findChild<QPushButton*>("Command10")->click();
+  EXPECT_EQ(boxes(2), campi(kGruvo[3]));
+  EXPECT_EQ(e.HsGruvo().valore(), 2);
+  EXPECT_EQ(etichetta("Label7"), "2/6");
+  EXPECT_EQ(pickList().List1().indice(), 0);
+
+  dialoghi.attendiInput("Immettere il Nome latino", QString("merluccius"), QString());
+  e.findChild<QPushButton*>("Command11")->click();
+  EXPECT_EQ(boxes(2), campi(kGruvo[1]));
+  dialoghi.attendiInput("Immettere il Nome", QString("Seppia grande"), QString());
+  e.findChild<QPushButton*>("Command16")->click();
+  EXPECT_EQ(boxes(2), campi(kGruvo[3]));
+
+  // Nothing found: the boxes stay.
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("zz"), QString())
+      .attendiMessaggio("ZZ\r\nnon trovato", Icona::Esclamazione, Pulsanti::Ok)
+      .attendiInput("Immettere il Nome latino", QString("Thunnus"), QString())
+      .attendiMessaggio("Thunnus\r\nnon trovato", Icona::Nessuna, Pulsanti::Ok)
+      .attendiInput("Immettere il Nome", QString("Tonno"), QString())
+      .attendiMessaggio("Tonno\r\nnon trovato", Icona::Nessuna, Pulsanti::Ok);
+  e.Command10_Click();
+  e.Command11_Click();
+  e.Command16_Click();
+  EXPECT_EQ(boxes(2), campi(kGruvo[3]));
+}
+
+// A reference record with an empty name would pass the two-way test for every text.
+TEST_F(BancoEditor, ReferenceNameSearchesSkipEmptyFields) {
+  QStringList gruvo = kGruvo;
+  gruvo[2] = "10\t\t\tAltro\tX1\tVario\t103\tXXX";
+  prepara(kAgente, gruvo);
+  ModDescr& e = apri();
+  dialoghi.attendiInput("Immettere il Nome latino", QString("Salmo salar atlantico"), QString());
+  e.Command11_Click();
+  EXPECT_EQ(boxes(2), campi(gruvo[4]));
+  dialoghi.attendiInput("Immettere il Nome", QString("Salmone affumicato"), QString());
+  e.Command16_Click();
+  EXPECT_EQ(boxes(2), campi(gruvo[4]));
+}
+
+TEST_F(BancoEditor, AlfaLookUpByDoubleClick) {
+  prepara();
+  ModDescr& e = apri();
+  e.Text1(7)->setText("  Hke ");
+  QTest::mouseDClick(e.Text1(7), Qt::LeftButton);
+  EXPECT_EQ(e.HsGruvo().valore(), 2);
+  EXPECT_EQ(boxes(2), campi(kGruvo[1]));
+  e.Text1(7)->setText("TUN");
+  e.Text1_DblClick(7);
+  QStringList attesi(8);
+  attesi[0] = "Assente";
+  EXPECT_EQ(boxes(2), attesi);
+  EXPECT_EQ(etichetta("Label7"), "2/6");
+  // Nothing while the editor moves the pick list.
+  prog().SincroLista = true;
+  e.Text1(7)->setText("SAL");
+  e.Text1_DblClick(7);
+  e.Text1_DblClick(4);
+  prog().SincroLista = false;
+  EXPECT_EQ(boxes(2), attesi);
+  EXPECT_EQ(e.Text1(4)->text(), "A1");
+}
+
+TEST_F(BancoEditor, LatinLookUpShowsTheReferenceRecordWithoutMovingHsGruvo) {
+  prepara();
+  ModDescr& e = apri();
+  e.Text1(2)->setText(" salmo SALAR ");
+  e.Text1_DblClick(2);
+  EXPECT_EQ(boxes(2), campi(kGruvo[4]));
+  EXPECT_EQ(e.HsGruvo().valore(), 1);
+  EXPECT_EQ(pickList().List1().indice(), 0);
+}
+
+TEST_F(BancoEditor, PlaceholdersAndTheFamilyCycle) {
+  prepara();
+  ModDescr& e = apri();
+  const struct {
+    const char* prima;
+    const char* dopo;
+  } famiglie[] = {{"Altro", "Crostacei"},
+                  {"Crostacei", "Molluschi"},
+                  {"Molluschi", "Pesci"},
+                  {"pesci", "Prodotti della pesca"},
+                  {"Prodotti della pesca", "Altro"},
+                  {"", "Altro"},
+                  {"Molluschi bivalvi", "Altro"},
+                  {" Pesci", "Altro"}};
+  for (const auto& f : famiglie) {
+    e.Text1(3)->setText(f.prima);
+    QTest::mouseDClick(e.Text1(3), Qt::LeftButton);
+    EXPECT_EQ(e.Text1(3)->text(), f.dopo) << f.prima;
+  }
+  e.Text1_DblClick(4);
+  e.Text1_DblClick(6);
+  EXPECT_EQ(e.Text1(4)->text(), "AAAAA");
+  EXPECT_EQ(e.Text1(6)->text(), "99999");
+  const QStringList prima = boxes(1);
+  for (int i : {0, 1, 5}) e.Text1_DblClick(i);
+  EXPECT_EQ(boxes(1), prima);
+}
+
+// The indexed look-up gives the record of the plain scan, also for codes stored with
+// blanks or in other cases, and for a list changed in place after the index was built.
+TEST(LookUpAlfa, IndexAgreesWithThePlainScan) {
+  Programma prog;
+  const char* codici[] = {"SOL", "hke", "SOL", " CTC", "ctc", "", "Sal", "SAL", "XX"};
+  for (const char* c : codici) {
+    Voce v;
+    v[CodiceALFA] = c;
+    prog.ListaGruvo.aggiungi(v);
+  }
+  prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
+  const char* cercati[] = {"sol", "HKE", "CTC", " CTC", "ctc", "", "sal", "xx", "TUN", "SO"};
+  for (const char* c : cercati)
+    EXPECT_EQ(PrimoGruvoConAlfa(prog, c), PrimoConAlfa(prog.ListaGruvo, c)) << c;
+  prog.ListaGruvo.impostaCampo(CodiceALFA, 1, "TUN");
+  EXPECT_EQ(PrimoGruvoConAlfa(prog, "SOL"), 3);
+}
+
+}  // namespace
