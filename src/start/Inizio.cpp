@@ -141,8 +141,9 @@ void Inizio::Form_Load() {
   QDir().mkdir(p.CartellaErrori);
   // Filled once: reports written later in the run show up at the next start.
   cartellaFile1_ = p.CartellaErrori;
-  file1_->sostituisci(QDir(cartellaFile1_).entryList({QStringLiteral("*.txt")}, QDir::Files,
-                                                     QDir::Name | QDir::IgnoreCase));
+  file1_->sostituisci(
+      QDir(cartellaFile1_)
+          .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
   label2_->setText(p.CartellaErrori);
 
   p.SepCampi = QStringLiteral("\t");
@@ -150,7 +151,8 @@ void Inizio::Form_Load() {
   p.SepDecimale = SeparatoreDecimale();
   p.FileListaCommissionario =
       UnisciPercorso(p.CartellaProgramma, QStringLiteral("_2020_Descri32.txt"));
-  p.FileListaGruvo = UnisciPercorso(p.CartellaProgramma, QStringLiteral("_2020_Descri32_Gruvo.txt"));
+  p.FileListaGruvo =
+      UnisciPercorso(p.CartellaProgramma, QStringLiteral("_2020_Descri32_Gruvo.txt"));
 
   // An existing file is kept as it is, even when empty.
   if (!EsisteFile(p.FileListaGruvo)) {
@@ -200,8 +202,9 @@ void Inizio::Command4_Click() {
   Dialoghi& d = amb_.dialoghi;
   const QString& file = p.FileListaGruvo;
   const QString domanda =
-      QStringLiteral("OK per cancellare e rigenerare il file delle descrizioni Ufficiali di "
-                     "Gruvo.") +
+      QStringLiteral(
+          "OK per cancellare e rigenerare il file delle descrizioni Ufficiali di "
+          "Gruvo.") +
       p.ACapo +
       QStringLiteral("Se la lista è stata modificata manulamente le modifiche saranno perse") +
       p.ACapo;
@@ -212,8 +215,9 @@ void Inizio::Command4_Click() {
   if (EsisteFile(file)) {
     const QString conferma =
         domanda +
-        QStringLiteral("Se si deve modificare solo qualche voce conviene usare la procedura di "
-                       "modifica") +
+        QStringLiteral(
+            "Se si deve modificare solo qualche voce conviene usare la procedura di "
+            "modifica") +
         p.ACapo + QStringLiteral("(attendere il segnale di fine procedura)") + p.ACapo;
     if (d.messaggio(conferma, Icona::Esclamazione, Pulsanti::OkAnnulla) == Risposta::Ok)
       fallito = !QFile::remove(file);
@@ -229,8 +233,7 @@ void Inizio::Command4_Click() {
       lotti[k - 1](p, file);
     }
     // The batches report nothing: only the file itself tells whether they all got written.
-    if (!fallito && EsisteFile(file) &&
-        ContaRighe(file) == static_cast<int>(ListaBase().size())) {
+    if (!fallito && EsisteFile(file) && ContaRighe(file) == static_cast<int>(ListaBase().size())) {
       d.messaggio(QStringLiteral("fatto") + p.ACapo + QStringLiteral("il file") + p.ACapo + file +
                       p.ACapo + QStringLiteral("è stato rigenerato"),
                   Icona::Informazione, Pulsanti::Ok);

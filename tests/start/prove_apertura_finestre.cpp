@@ -47,8 +47,8 @@ TEST_F(ProvaInizio, InizioSenzaNessunaListaFinisceSenzaAprireLEditore) {
   QDir().mkpath(fileGruvo());
   inizio().mostra();
   dialoghi.attendiMessaggio(
-      "NON trovo il file:\r\n" + fileGruvo() + "\r\nriavviare il programma...",
-      Icona::Esclamazione, Pulsanti::Ok);
+      "NON trovo il file:\r\n" + fileGruvo() + "\r\nriavviare il programma...", Icona::Esclamazione,
+      Pulsanti::Ok);
 
   premiInizio(inizio());
 

@@ -97,7 +97,8 @@ TEST_F(ProvaInizio, FinestraTestiEPulsanti) {
   const Atteso pulsanti[] = {
       {"Command4", "Rigenera Lista UfficialeGruvo",
        "Se necessario (per esempio se questa è una nuova versione del programma)"},
-      {"Command3", "Modifica Lista UfficialeGruvo", "Se sono state aggiunte o modificate specie..."},
+      {"Command3", "Modifica Lista UfficialeGruvo",
+       "Se sono state aggiunte o modificate specie..."},
       {"Command1", "Inizio", ""},
       {"Command2", "Chiudi", ""},
   };
@@ -208,11 +209,12 @@ TEST_P(CopiaGiaAttiva, RifiutataENullaAltroFatto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inizio, CopiaGiaAttiva,
-    ::testing::Values(
-        SecondaCopia{"descrizioni", "descrizioni.exe  gia' attivo...! (aprire un altro programma "
-                                    "da una cartella diversa)"},
-        SecondaCopia{"Descri32.exe", "Descri32.exe  gia' attivo...! (aprire un altro programma "
-                                     "da una cartella diversa)"}));
+    ::testing::Values(SecondaCopia{"descrizioni",
+                                   "descrizioni.exe  gia' attivo...! (aprire un altro programma "
+                                   "da una cartella diversa)"},
+                      SecondaCopia{"Descri32.exe",
+                                   "Descri32.exe  gia' attivo...! (aprire un altro programma "
+                                   "da una cartella diversa)"}));
 
 TEST_F(ProvaInizio, CopiaUnicaTenutaFinoAlRilascio) {
   // A copy of the program in another folder is another program: it runs.

@@ -17,16 +17,17 @@ using Icona = Dialoghi::Icona;
 using Pulsanti = Dialoghi::Pulsanti;
 using Risposta = Dialoghi::Risposta;
 
-const QByteArray kListaAMano("10\tOrata\tSparus aurata\tPesce\t12\tOrata\t123\tSBG\r\n"
-                             "4\tCozza\tMytilus\tMollusco\t\tCozza\t\tMUS\r\n");
+const QByteArray kListaAMano(
+    "10\tOrata\tSparus aurata\tPesce\t12\tOrata\t123\tSBG\r\n"
+    "4\tCozza\tMytilus\tMollusco\t\tCozza\t\tMUS\r\n");
 
 const QString kPrimaDomanda = QStringLiteral(
     "OK per cancellare e rigenerare il file delle descrizioni Ufficiali di Gruvo.\r\n"
     "Se la lista è stata modificata manulamente le modifiche saranno perse\r\n");
 const QString kSecondaDomanda =
-    kPrimaDomanda +
-    QStringLiteral("Se si deve modificare solo qualche voce conviene usare la procedura di "
-                   "modifica\r\n(attendere il segnale di fine procedura)\r\n");
+    kPrimaDomanda + QStringLiteral(
+                        "Se si deve modificare solo qualche voce conviene usare la procedura di "
+                        "modifica\r\n(attendere il segnale di fine procedura)\r\n");
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 }  // namespace
@@ -59,9 +60,8 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
 
   // Each caption with the number of lines the file held when it came.
   std::vector<std::pair<QString, int>> didascalie;
-  QObject::connect(&inizio(), &QWidget::windowTitleChanged, [&](const QString& t) {
-    didascalie.emplace_back(t, ContaRighe(fileGruvo()));
-  });
+  QObject::connect(&inizio(), &QWidget::windowTitleChanged,
+                   [&](const QString& t) { didascalie.emplace_back(t, ContaRighe(fileGruvo())); });
 
   dialoghi.attendiMessaggio(kPrimaDomanda, Icona::Informazione, Pulsanti::OkAnnulla,
                             caso.primaRisposta);
@@ -121,21 +121,21 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inizio, Rigenera,
-    ::testing::Values(
-        CasoRigenera{"AnnullaAllaPrima", Prima::AMano, Risposta::Annulla, std::nullopt, false,
-                     Esito::NullaCambiato},
-        CasoRigenera{"OkPoiAnnulla", Prima::AMano, Risposta::Ok, Risposta::Annulla, false,
-                     Esito::FileTenuto},
-        CasoRigenera{"OkOk", Prima::AMano, Risposta::Ok, Risposta::Ok, false, Esito::Rigenerato},
-        CasoRigenera{"FileMancante", Prima::Mancante, Risposta::Ok, std::nullopt, false,
-                     Esito::Rigenerato},
-        CasoRigenera{"AnnullaAllaPrimaFileMancante", Prima::Mancante, Risposta::Annulla,
-                     std::nullopt, false, Esito::NullaCambiato},
-        // A folder where the file should be: the batches cannot write.
-        CasoRigenera{"CartellaAlPosto", Prima::Cartella, Risposta::Ok, std::nullopt, false,
-                     Esito::ScritturaFallita},
-        CasoRigenera{"CancellazioneFallita", Prima::AMano, Risposta::Ok, Risposta::Ok, true,
-                     Esito::ScritturaFallita}),
+    ::testing::Values(CasoRigenera{"AnnullaAllaPrima", Prima::AMano, Risposta::Annulla,
+                                   std::nullopt, false, Esito::NullaCambiato},
+                      CasoRigenera{"OkPoiAnnulla", Prima::AMano, Risposta::Ok, Risposta::Annulla,
+                                   false, Esito::FileTenuto},
+                      CasoRigenera{"OkOk", Prima::AMano, Risposta::Ok, Risposta::Ok, false,
+                                   Esito::Rigenerato},
+                      CasoRigenera{"FileMancante", Prima::Mancante, Risposta::Ok, std::nullopt,
+                                   false, Esito::Rigenerato},
+                      CasoRigenera{"AnnullaAllaPrimaFileMancante", Prima::Mancante,
+                                   Risposta::Annulla, std::nullopt, false, Esito::NullaCambiato},
+                      // A folder where the file should be: the batches cannot write.
+                      CasoRigenera{"CartellaAlPosto", Prima::Cartella, Risposta::Ok, std::nullopt,
+                                   false, Esito::ScritturaFallita},
+                      CasoRigenera{"CancellazioneFallita", Prima::AMano, Risposta::Ok, Risposta::Ok,
+                                   true, Esito::ScritturaFallita}),
     [](const ::testing::TestParamInfo<CasoRigenera>& info) { return info.param.nome; });
 
 // A double-click opens the report with its program; whatever that gives, nothing else follows.
@@ -182,12 +182,12 @@ TEST_P(ApreReport, DoppioClicPassaIlPercorso) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inizio, ApreReport,
-    ::testing::Values(
-        CasoApertura{"Aperto", ApertureFile::Esito::Aperto, std::nullopt, false},
-        CasoApertura{"SceltoUnProgramma", ApertureFile::Esito::NessunProgramma,
-                     QStringLiteral("/usr/bin/leggi"), true},
-        CasoApertura{"SceltaAnnullata", ApertureFile::Esito::NessunProgramma, std::nullopt, false},
-        CasoApertura{"Mancante", ApertureFile::Esito::Mancante, std::nullopt, false}),
+    ::testing::Values(CasoApertura{"Aperto", ApertureFile::Esito::Aperto, std::nullopt, false},
+                      CasoApertura{"SceltoUnProgramma", ApertureFile::Esito::NessunProgramma,
+                                   QStringLiteral("/usr/bin/leggi"), true},
+                      CasoApertura{"SceltaAnnullata", ApertureFile::Esito::NessunProgramma,
+                                   std::nullopt, false},
+                      CasoApertura{"Mancante", ApertureFile::Esito::Mancante, std::nullopt, false}),
     [](const ::testing::TestParamInfo<CasoApertura>& info) { return info.param.nome; });
 
 TEST_F(ProvaInizio, ModificaListaGruvoApreLEditorEPoiAvvisaOgniVolta) {
