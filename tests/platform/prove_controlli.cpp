@@ -1,0 +1,169 @@
+// The scroll bar and list box adapters, driven from code and by the user on the real widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/controlli.h"
+
+namespace {
+struct BancoBarra : ::testing::Test {
+  BancoBarra() : widget(Qt::Horizontal), barra(&widget) {
+    widget.resize(300, 20);
+    barra.impostaIntervallo(1, 10);
+    barra.alCambio = [this] { visti.push_back(barra.valore()); };
+    widget.show();
+  }
+  QScrollBar widget;
+  BarraScorrimento barra;
+  std::vector<int> visti;  // the value seen by each run of the handler
+};
+
+TEST_F(BancoBarra, DaCodiceSoloQuandoCambiaEDentroIlSetter) {
+  EXPECT_EQ(barra.valore(), 1);
+  EXPECT_TRUE(barra.impostaValore(5));
+  EXPECT_EQ(visti, std::vector<int>({5}));
+  EXPECT_EQ(widget.value(), 5);
+  EXPECT_TRUE(barra.impostaValore(5));
+  EXPECT_EQ(visti.size(), 1u);
+  // The sorts set 2 and then 1 so that the handler runs at least once.
+  EXPECT_TRUE(barra.impostaValore(2));
+  EXPECT_TRUE(barra.impostaValore(1));
+  EXPECT_EQ(visti, std::vector<int>({5, 2, 1}));
+}
+
+TEST_F(BancoBarra, FuoriIntervalloRifiutato) {
+  barra.impostaValore(4);
+  for (int v : {0, 11, -1}) {
+    EXPECT_FALSE(barra.impostaValore(v)) << v;
+    EXPECT_EQ(barra.valore(), 4);
+    EXPECT_EQ(widget.value(), 4);
+  }
+  EXPECT_EQ(visti, std::vector<int>({4}));
+}
+
+TEST_F(BancoBarra, IntervalloRistrettoPortaIlValoreAlBordo) {
+  barra.impostaValore(9);
+  barra.impostaIntervallo(1, 5);
+  EXPECT_EQ(barra.valore(), 5);
+  EXPECT_EQ(widget.maximum(), 5);
+  barra.impostaIntervallo(1, 8);
+  EXPECT_EQ(visti, std::vector<int>({9, 5}));
+}
+
+TEST_F(BancoBarra, LUtenteArrivaAlloStessoSetter) {
+  barra.impostaPassi(1, 3);
+  const QPoint frecciaDestra(widget.width() - 5, 10), frecciaSinistra(5, 10);
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, frecciaDestra);
+  EXPECT_EQ(barra.valore(), 2);
+  QTest::keyClick(&widget, Qt::Key_PageDown);
+  EXPECT_EQ(barra.valore(), 5);
+  QTest::keyClick(&widget, Qt::Key_End);
+  EXPECT_EQ(barra.valore(), 10);
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, frecciaDestra);  // at the end: no change, no run
+  QTest::mouseClick(&widget, Qt::LeftButton, {}, frecciaSinistra);
+  EXPECT_EQ(barra.valore(), 9);
+  EXPECT_EQ(visti, std::vector<int>({2, 5, 10, 9}));
+  EXPECT_EQ(widget.value(), 9);
+}
+
+TEST_F(BancoBarra, IlFuocoNonMuoveNulla) {
+  QFocusEvent fuoco(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(&widget, &fuoco);
+  EXPECT_TRUE(visti.empty());
+}
+
+struct BancoElenco : ::testing::Test {
+  BancoElenco() : elenco(&widget) {
+    widget.resize(200, 200);
+    elenco.aggiungi(QStringList{"zero", "uno", "due"});
+    elenco.alClic = [this] { clic.push_back(elenco.indice()); };
+    elenco.alDoppioClic = [this] { ++doppi; };
+    widget.show();
+  }
+  void clicSu(int riga, Qt::KeyboardModifiers tasti = {}) {
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, tasti,
+                      widget.visualItemRect(widget.item(riga)).center());
+  }
+  QListWidget widget;
+  ElencoVoci elenco;
+  std::vector<int> clic;  // the line selected at each run of the click handler
+  int doppi = 0;
+};
+
+TEST_F(BancoElenco, DaCodiceSoloQuandoCambia) {
+  EXPECT_EQ(elenco.indice(), -1);
+  EXPECT_TRUE(elenco.impostaIndice(1));
+  EXPECT_EQ(widget.currentRow(), 1);
+  EXPECT_TRUE(widget.item(1)->isSelected());
+  EXPECT_TRUE(elenco.impostaIndice(1));
+  EXPECT_FALSE(elenco.impostaIndice(3));
+  EXPECT_FALSE(elenco.impostaIndice(-2));
+  EXPECT_EQ(elenco.indice(), 1);
+  EXPECT_TRUE(elenco.impostaIndice(-1));
+  EXPECT_TRUE(widget.selectedItems().isEmpty());
+  EXPECT_EQ(clic, std::vector<int>({1, -1}));
+}
+
+TEST_F(BancoElenco, SvuotareERiempireNonFannoClic) {
+  elenco.impostaIndice(2);
+  elenco.svuota();
+  EXPECT_EQ(elenco.indice(), -1);
+  EXPECT_EQ(widget.count(), 0);
+  elenco.aggiungi("a");
+  elenco.aggiungi(QStringList{"b", "c"});
+  elenco.impostaIndice(0);
+  elenco.sostituisci({"x", "y"});
+  EXPECT_EQ(elenco.indice(), -1);
+  EXPECT_EQ(elenco.righe(), QStringList({"x", "y"}));
+  EXPECT_EQ(elenco.riga(1), "y");
+  EXPECT_EQ(elenco.riga(2), "");
+  EXPECT_EQ(clic, std::vector<int>({2, 0}));
+}
+
+// Taking the focus moves Qt's current row to the first line; the program sees no click.
+TEST_F(BancoElenco, IlFuocoNonFaClic) {
+  QFocusEvent fuoco(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(&widget, &fuoco);
+  EXPECT_EQ(widget.currentRow(), 0);
+  EXPECT_TRUE(clic.empty());
+  EXPECT_EQ(elenco.indice(), -1);
+}
+
+TEST_F(BancoElenco, TastiEMouseDellUtente) {
+  widget.setFocus();
+  elenco.impostaIndice(0);
+  QTest::keyClick(&widget, Qt::Key_Down);
+  EXPECT_EQ(elenco.indice(), 1);
+  clicSu(2);  // a new line: one run, not one for the press and one for the click
+  EXPECT_EQ(elenco.indice(), 2);
+  clicSu(2);  // the selected line: a click still counts
+  clicSu(1, Qt::ControlModifier);
+  EXPECT_EQ(elenco.indice(), 1);
+  clicSu(1, Qt::ControlModifier);  // Ctrl+click cannot take the selection away
+  EXPECT_EQ(elenco.indice(), 1);
+  EXPECT_TRUE(widget.item(1)->isSelected());
+  EXPECT_EQ(clic, std::vector<int>({0, 1, 2, 2, 1, 1}));
+}
+
+// As the desktop sends it: press, release, double click, release.
+TEST_F(BancoElenco, DoppioClicUnClicEUnDoppio) {
+  const QPointF p = widget.visualItemRect(widget.item(1)).center();
+  auto manda = [&](QEvent::Type tipo, Qt::MouseButtons premuti) {
+    QMouseEvent e(tipo, p, widget.viewport()->mapToGlobal(p), Qt::LeftButton, premuti, {});
+    QApplication::sendEvent(widget.viewport(), &e);
+  };
+  manda(QEvent::MouseButtonPress, Qt::LeftButton);
+  manda(QEvent::MouseButtonRelease, Qt::NoButton);
+  manda(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  manda(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(clic, std::vector<int>({1}));
+  EXPECT_EQ(doppi, 1);
+  clicSu(1);  // the next click on the same line counts again
+  EXPECT_EQ(clic, std::vector<int>({1, 1}));
+}
+}  // namespace
