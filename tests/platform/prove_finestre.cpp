@@ -1,0 +1,195 @@
+// Windows loaded once and unloaded by hiding, the registry, and the window helpers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/apertura_file.h"
+#include "platform/finestra.h"
+#include "platform/finestra_utili.h"
+#include "platform/fine_programma.h"
+#include "store/ambiente.h"
+#include "store/programma.h"
+#include "support/dialoghi_finti.h"
+
+namespace {
+struct AperturaNulla : ApertureFile {
+  Esito apri(const QString&) override { return Esito::Errore; }
+  bool avvia(const QString&, const QString&) override { return false; }
+};
+
+// What a window of the program needs; the registry and the environment refer to each other.
+struct Banco {
+  Programma prog;
+  DialoghiFinti dialoghi;
+  FineProgrammaRegistrata fine;
+  AperturaNulla aperture;
+  Ambiente amb{prog, dialoghi, fine, aperture, registro};
+  RegistroFinestre registro{amb};
+};
+
+class Prova : public Finestra {
+ public:
+  explicit Prova(Ambiente& amb) : amb_(amb) {}
+  int caricamenti = 0, scarichi = 0;
+  bool rifiuta = false;
+  bool visibileAlCaricamento = true;
+  Ambiente& amb_;
+
+ protected:
+  void Form_Load() override {
+    ++caricamenti;
+    visibileAlCaricamento = isVisible();
+  }
+  void Form_Unload(bool& annulla) override {
+    ++scarichi;
+    annulla = rifiuta;
+  }
+};
+class Altra : public Prova {
+ public:
+  using Prova::Prova;
+};
+
+TEST(Finestra, PrendiCaricaNascostaUnaVoltaSola) {
+  Banco b;
+  EXPECT_EQ(b.registro.seCaricata<Prova>(), nullptr);
+  Prova& p = b.registro.istanza<Prova>();
+  EXPECT_FALSE(p.caricata());
+  EXPECT_EQ(b.registro.seCaricata<Prova>(), nullptr);
+  EXPECT_EQ(&b.registro.prendi<Prova>(), &p);
+  EXPECT_EQ(&b.registro.prendi<Prova>(), &p);
+  EXPECT_EQ(p.caricamenti, 1);
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_FALSE(p.visibileAlCaricamento);
+  EXPECT_EQ(b.registro.seCaricata<Prova>(), &p);
+  EXPECT_EQ(b.registro.seCaricata<Altra>(), nullptr);
+  EXPECT_EQ(&p.amb_, &b.amb);
+}
+
+TEST(Finestra, ScaricaENuovoCaricamento) {
+  Banco b;
+  Prova& p = b.registro.prendi<Prova>();
+  p.mostra();
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_TRUE(p.scarica());
+  EXPECT_EQ(p.scarichi, 1);
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_FALSE(p.caricata());
+  EXPECT_EQ(b.registro.seCaricata<Prova>(), nullptr);
+  EXPECT_TRUE(p.scarica());  // not loaded: nothing runs
+  EXPECT_EQ(p.scarichi, 1);
+  b.registro.prendi<Prova>();
+  EXPECT_EQ(p.caricamenti, 2);
+}
+
+TEST(Finestra, LaCroceDiChiusuraScarica) {
+  Banco b;
+  Prova& p = b.registro.prendi<Prova>();
+  p.mostra();
+  p.rifiuta = true;
+  EXPECT_FALSE(p.close());
+  EXPECT_FALSE(p.scarica());
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_TRUE(p.caricata());
+  EXPECT_EQ(p.scarichi, 2);
+  p.rifiuta = false;
+  p.close();
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_FALSE(p.caricata());
+  EXPECT_EQ(p.scarichi, 3);
+}
+
+TEST(Finestra, ModaleFinoAlloScarico) {
+  Banco b;
+  Prova& p = b.registro.istanza<Prova>();
+  bool eraModale = false;
+  QTimer::singleShot(0, [&] {
+    eraModale = p.isVisible() && p.isModal();
+    p.scarica();
+  });
+  p.mostraModale();
+  EXPECT_TRUE(eraModale);
+  EXPECT_FALSE(p.caricata());
+  EXPECT_FALSE(p.isModal());
+}
+
+TEST(RegistroFinestre, AllaChiusuraDellUltimaVisibile) {
+  Banco b;
+  int chiusure = 0;
+  b.registro.allaChiusuraUltima = [&] { ++chiusure; };
+  Prova& p = b.registro.prendi<Prova>();
+  Altra& a = b.registro.prendi<Altra>();
+  p.mostra();
+  a.mostra();
+  p.scarica();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chiusure, 0);
+  EXPECT_TRUE(b.registro.qualcunaVisibile());
+  a.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chiusure, 1);
+}
+
+// The check after an unload waits for the event loop; by then the registry may be gone.
+TEST(RegistroFinestre, ControlloDifferitoDopoLaFine) {
+  int chiusure = 0;
+  {
+    Banco b;
+    b.registro.allaChiusuraUltima = [&] { ++chiusure; };
+    b.registro.prendi<Prova>().mostra();
+    b.registro.prendi<Prova>().scarica();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chiusure, 0);
+}
+
+TEST(FinestraUtili, AbilitaFormOccupatoELiberato) {
+  QWidget w;
+  w.show();
+  AbilitaForm(&w, false);
+  EXPECT_FALSE(w.isEnabled());
+  EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  AbilitaForm(&w, false);  // twice busy, one end restores all
+  AbilitaForm(&w, true);
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(FinestraUtili, CentraForm) {
+  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+  struct Caso {
+    QSize dimensione;
+    QPoint atteso;
+  };
+  const Caso casi[] = {
+      {schermo.size(), schermo.topLeft()},
+      {QSize(200, 100), schermo.topLeft() + QPoint((schermo.width() - 200) / 2,
+                                                   (schermo.height() - 100) / 2)},
+      {schermo.size() + QSize(100, 60), schermo.topLeft() + QPoint(-50, -30)},
+  };
+  for (const Caso& c : casi) {
+    QWidget w;
+    w.resize(c.dimensione);
+    CentraForm(&w);
+    EXPECT_EQ(w.pos(), c.atteso);
+  }
+}
+
+TEST(FinestraUtili, Twips) {
+  EXPECT_EQ(daTwips(15), 1);
+  EXPECT_EQ(daTwips(1500), 100);
+  EXPECT_EQ(daTwips(0), 0);
+}
+
+TEST(FinestraUtili, ElaboraEventiFaGirareQuelloInAttesa) {
+  bool girato = false;
+  QTimer::singleShot(0, [&] { girato = true; });
+  ElaboraEventi();
+  EXPECT_TRUE(girato);
+}
+}  // namespace
