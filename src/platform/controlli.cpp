@@ -93,7 +93,16 @@ void ElencoVoci::selezioneUtente() {
     if (r != indice_) selezionaWidget();
     return;
   }
-  if (premuto_) cambiatoPremendo_ = true;
+  // Qt selects the pressed line again as the button comes up, even when the click handler
+  // has moved the selection meanwhile: that is the same click, not a new one.
+  if (premuto_ && cambiatoPremendo_ && r == rigaPremuta_) {
+    selezionaWidget();
+    return;
+  }
+  if (premuto_) {
+    cambiatoPremendo_ = true;
+    rigaPremuta_ = r;
+  }
   if (!impostaIndice(r)) selezionaWidget();
 }
 

@@ -71,4 +71,5 @@ class ElencoVoci : public QObject {
   int indice_ = -1;
   bool premuto_ = false;         // a mouse button went down on the list
   bool cambiatoPremendo_ = false;  // and that press already moved the line
+  int rigaPremuta_ = -1;           // to this line
 };
