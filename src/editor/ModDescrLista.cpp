@@ -70,6 +70,8 @@ ModDescrLista::ModDescrLista(Ambiente& amb) : amb_(amb) {
   option1_ = opzione(picture1_, "Option1", QStringLiteral("Tutto"));
   option2_ = opzione(picture1_, "Option2", QStringLiteral("ALFA3"));
   option1_->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{text1_, command1_, command2_, option1_, option2_})
+    w->installEventFilter(this);
   connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -119,7 +121,8 @@ void ModDescrLista::Form_Load() {
   if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = schermo->geometry();
     const int largo = area.width() - daTwips(240);
-    setGeometry(area.x() + (area.width() - largo) / 2, area.y() + daTwips(120), largo, height());
+    resize(largo, height());
+    move(area.x() + (area.width() - largo) / 2, area.y() + daTwips(120));
   }
   for (QWidget* w : {static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
                      static_cast<QWidget*>(label1_)}) {
@@ -167,8 +170,7 @@ void ModDescrLista::disponi() {
 }
 
 void ModDescrLista::keyPressEvent(QKeyEvent* evento) {
-  // Only while the window itself has the focus; keys of the search box do nothing here.
-  if (evento->key() == Qt::Key_Escape && (!focusWidget() || focusWidget() == this)) {
+  if (evento->key() == Qt::Key_Escape) {
     scarica();
     return;
   }
@@ -176,9 +178,11 @@ void ModDescrLista::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool ModDescrLista::eventFilter(QObject* oggetto, QEvent* evento) {
-  if (oggetto == list1_->widget() && evento->type() == QEvent::KeyPress &&
+  if (evento->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-    scarica();
+    // Esc unloads from the list or the window itself; in the tool strip's controls it does
+    // nothing, though Qt would pass it on to the window.
+    if (list1_ && oggetto == list1_->widget()) scarica();
     return true;
   }
   return Finestra::eventFilter(oggetto, evento);
