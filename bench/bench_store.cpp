@@ -98,7 +98,8 @@ BENCHMARK(BM_OrdinaColonna)->Arg(1011)->Arg(4096)->Arg(32767)->Unit(benchmark::k
 void BM_OrdinaChiavi(benchmark::State& state) {
   const ListaSpecie lista = listaGenerata(static_cast<int>(state.range(0)));
   QStringList originali;
-  for (int r = 1; r <= lista.conta(); ++r) originali.append(ChiaveOrdine(lista.campo(NomeLatino, r), r));
+  for (int r = 1; r <= lista.conta(); ++r)
+    originali.append(ChiaveOrdine(lista.campo(NomeLatino, r), r));
   QStringList chiavi;
   for (auto _ : state) {
     state.PauseTiming();

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
-
 #include <algorithm>
 
 BarraScorrimento::BarraScorrimento(QScrollBar* barra, QObject* parent)

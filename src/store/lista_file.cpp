@@ -29,7 +29,8 @@ void perOgniRiga(const QByteArray& dati, F&& riga) {
   const char* p = dati.constData();
   const char* const fine = p + dati.size();
   while (p < fine) {
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(fine - p)));
+    const char* cr =
+        static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(fine - p)));
     if (!cr) {
       riga(p, fine);
       return;
@@ -58,7 +59,8 @@ Voce voceDaRiga(const char* a, const char* const b, bool agente) {
   Voce v;
   int c = 1;
   for (; c < NumeroCampi; ++c) {
-    const char* tab = static_cast<const char*>(std::memchr(a, '\t', static_cast<std::size_t>(b - a)));
+    const char* tab =
+        static_cast<const char*>(std::memchr(a, '\t', static_cast<std::size_t>(b - a)));
     if (!tab) break;
     const char* x = a;
     const char* y = tab;
@@ -127,7 +129,8 @@ ListaSpecie LeggiFileLista(const QString& percorso, bool agente) {
   int n = 0;
   perOgniRiga(dati, [&n](const char*, const char*) { ++n; });
   lista.voci().reserve(static_cast<std::size_t>(n));
-  perOgniRiga(dati, [&](const char* a, const char* b) { lista.aggiungi(voceDaRiga(a, b, agente)); });
+  perOgniRiga(dati,
+              [&](const char* a, const char* b) { lista.aggiungi(voceDaRiga(a, b, agente)); });
   return lista;
 }
 
@@ -226,8 +229,8 @@ void CaricaLista(Programma& prog, Dialoghi& dialoghi, FineProgramma& fine, Righe
 QString VoceLista(const Programma& prog, int r) {
   const Voce* v = prog.ListaCommissionario.voce(r);
   if (!v) return {};
-  QString riga = (*v)[AliquotaIVA] + QStringLiteral(" - ") + (*v)[CodiceALFA] + QStringLiteral(" ") +
-                 (*v)[DescrizionePersonalizzata];
+  QString riga = (*v)[AliquotaIVA] + QStringLiteral(" - ") + (*v)[CodiceALFA] +
+                 QStringLiteral(" ") + (*v)[DescrizionePersonalizzata];
   if (!((*v)[CodiceALFA].size() >= 3 && (*v)[NomeLatino].size() >= 2))
     riga += QStringLiteral(" <--------definire");
   return riga;

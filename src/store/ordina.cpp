@@ -50,9 +50,9 @@ const Ranghi& ranghi() {
     };
     aggiungi(0x20, 0x7E);
     aggiungi(0xA0, 0xFF);
-    for (char16_t c : {0x20AC, 0x201A, 0x0192, 0x201E, 0x2020, 0x2021, 0x02C6, 0x0160, 0x2039,
-                       0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                       0x0161, 0x203A, 0x017E, 0x0178})
+    for (char16_t c :
+         {0x20AC, 0x201A, 0x0192, 0x201E, 0x2020, 0x2021, 0x02C6, 0x0160, 0x2039, 0x017D, 0x2018,
+          0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x0161, 0x203A, 0x017E, 0x0178})
       car.append(QChar(c));
     // Ligatures and the like stand for several primary weights: the collator takes them.
     const QString esclusi = QStringLiteral("\u00C6\u00E6\u00DF\u00BC\u00BD\u00BE\u00A0\u00AD");
@@ -132,7 +132,9 @@ void OrdinaColonna(ListaSpecie& lista, int colonna) {
   const int cifre = cifrePer(n);
   std::vector<int> ordine(static_cast<std::size_t>(n));
   std::iota(ordine.begin(), ordine.end(), 0);
-  auto chiave = [&](int i) { return ChiaveOrdine(lista.voci()[static_cast<std::size_t>(i)][colonna], i + 1, cifre); };
+  auto chiave = [&](int i) {
+    return ChiaveOrdine(lista.voci()[static_cast<std::size_t>(i)][colonna], i + 1, cifre);
+  };
 
   // The keys are all distinct, so exactly one order puts each key before the next by the
   // collator: the cheap order is kept only when every neighbour pair says so.
@@ -155,7 +157,8 @@ void OrdinaColonna(ListaSpecie& lista, int colonna) {
     for (int i = 0; i < n; ++i) chiavi.push_back(testo::chiaveOrdine(chiave(i)));
     std::iota(ordine.begin(), ordine.end(), 0);
     std::sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-      const int c = chiavi[static_cast<std::size_t>(a)].compare(chiavi[static_cast<std::size_t>(b)]);
+      const int c =
+          chiavi[static_cast<std::size_t>(a)].compare(chiavi[static_cast<std::size_t>(b)]);
       return c != 0 ? c < 0 : a < b;
     });
   }

@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "platform/apertura_file.h"
+#include "platform/fine_programma.h"
 #include "platform/finestra.h"
 #include "platform/finestra_utili.h"
-#include "platform/fine_programma.h"
 #include "store/ambiente.h"
 #include "store/programma.h"
 #include "support/dialoghi_finti.h"
@@ -168,8 +168,8 @@ TEST(FinestraUtili, CentraForm) {
   };
   const Caso casi[] = {
       {schermo.size(), schermo.topLeft()},
-      {QSize(200, 100), schermo.topLeft() + QPoint((schermo.width() - 200) / 2,
-                                                   (schermo.height() - 100) / 2)},
+      {QSize(200, 100),
+       schermo.topLeft() + QPoint((schermo.width() - 200) / 2, (schermo.height() - 100) / 2)},
       {schermo.size() + QSize(100, 60), schermo.topLeft() + QPoint(-50, -30)},
   };
   for (const Caso& c : casi) {

@@ -1,7 +1,7 @@
 // The stand-ins for the system: opening files, the single copy, the end of the program, and
 // the boxes both real and scripted.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDir>

@@ -46,9 +46,9 @@ TEST(Cp1252, CarattereFuoriDallaTabellaDiventaPuntoInterrogativo) {
   };
   const Caso casi[] = {
       {QString::fromUtf8("Ω"), "?"},
-      {QString::fromUtf8("a😀b"), "a?b"},  // one character, two UTF-16 units, one "?"
+      {QString::fromUtf8("a😀b"), "a?b"},     // one character, two UTF-16 units, one "?"
       {QString(QChar(0xD800)) + "x", "?x"},  // a lone half of a pair
-      {QString(QChar(0x0080)), "?"},  // a C1 code point the table does not use
+      {QString(QChar(0x0080)), "?"},         // a C1 code point the table does not use
       {QString::fromUtf8("€ŠŽšžŸ"), "\x80\x8A\x8E\x9A\x9E\x9F"},
   };
   for (const Caso& c : casi) EXPECT_EQ(cp1252::codifica(c.testo), c.byte);

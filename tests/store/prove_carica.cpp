@@ -1,12 +1,12 @@
 // Loading the agent's list with its fall-backs, and the line the list window shows.
 #include <gtest/gtest.h>
 
+#include "aiuti_store.h"
 #include "platform/fine_programma.h"
 #include "store/lista_file.h"
 #include "store/programma.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
-#include "aiuti_store.h"
 
 namespace {
 using I = Dialoghi::Icona;
@@ -35,9 +35,11 @@ TEST_P(Carica, RicadutaEMessaggi) {
   const QString& g = cp.prog.FileListaGruvo;
   DialoghiFinti d;
   if (caso.avviso)
-    d.attendiMessaggio("file: \r\n_descriz32.txt   assente\r\n_2020_descriz32.txt   assente\r\n"
-                       "Viene generato il file di default\r\n" + g,
-                       I::Esclamazione, P::Ok);
+    d.attendiMessaggio(
+        "file: \r\n_descriz32.txt   assente\r\n_2020_descriz32.txt   assente\r\n"
+        "Viene generato il file di default\r\n" +
+            g,
+        I::Esclamazione, P::Ok);
   if (caso.fine)
     d.attendiMessaggio("NON trovo il file:\r\n" + g + "\r\nriavviare il programma...",
                        I::Esclamazione, P::Ok);
@@ -59,10 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, Carica,
     ::testing::Values(
         CasoCarica{"file_presente", true, true, true, kAgente, {"10 - 001 Zeo"}, false, false},
-        CasoCarica{"dal_vecchio_file", false, true, true, kVecchio, {"22 - VEC Vecchio"}, false,
+        CasoCarica{
+            "dal_vecchio_file", false, true, true, kVecchio, {"22 - VEC Vecchio"}, false, false},
+        CasoCarica{"dal_riferimento_con_avviso",
+                   false,
+                   false,
+                   true,
+                   kGruvo,
+                   {"10 - RIF Rif", "10 - - Corto <--------definire"},
+                   true,
                    false},
-        CasoCarica{"dal_riferimento_con_avviso", false, false, true, kGruvo,
-                   {"10 - RIF Rif", "10 - - Corto <--------definire"}, true, false},
         CasoCarica{"nessun_file_fine", false, false, false, "<missing>", {}, false, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 

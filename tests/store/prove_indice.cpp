@@ -3,9 +3,9 @@
 
 #include <QRandomGenerator>
 
+#include "aiuti_store.h"
 #include "store/indice_alfa.h"
 #include "store/lista_specie.h"
-#include "aiuti_store.h"
 
 namespace {
 TEST(IndiceAlfa, ComeLaScansioneSuListeCasuali) {

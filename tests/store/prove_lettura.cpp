@@ -1,13 +1,13 @@
 // The reading rules of the list files, on the files' exact bytes.
 #include <gtest/gtest.h>
 
-#include "store/lista_file.h"
-#include "store/programma.h"
 #include <QDir>
 
+#include "aiuti_store.h"
+#include "store/lista_file.h"
+#include "store/programma.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
-#include "aiuti_store.h"
 
 namespace {
 struct CasoLettura {
@@ -30,10 +30,7 @@ const std::vector<CasoLettura>& casiLettura() {
        " 10 \t Desc \t Lat \t Fam \t C \t NF \t 7 \t ABC \r\n",
        {otto({"10", "Desc", "Lat", "Fam", "C", "NF", "7", " ABC "})},
        {" ABC "}},
-      {"un_tab_il_resto_resta_intero",
-       "10\t parola \r\n",
-       {otto({"10", " parola "})},
-       {"-"}},
+      {"un_tab_il_resto_resta_intero", "10\t parola \r\n", {otto({"10", " parola "})}, {"-"}},
       {"nove_tab_nell_ottavo_campo",
        "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\r\n",
        {otto({"1", "2", "3", "4", "5", "6", "7", "8\t9\t10"})},
@@ -46,19 +43,13 @@ const std::vector<CasoLettura>& casiLettura() {
        "1\t2\t3\t4\t5\t6\t 7 \r\n",
        {otto({"1", "2", "3", "4", "5", "6", " 7 "})},
        {"-"}},
-      {"senza_tab_un_campo_intero",
-       "  solo  \r\n",
-       {otto({"  solo  "})},
-       {"-"}},
+      {"senza_tab_un_campo_intero", "  solo  \r\n", {otto({"  solo  "})}, {"-"}},
       {"codici_corti",
        "10\t\t\t\t\t\t\tAB\r\n10\t\t\t\t\t\t\t  \r\n10\t\t\t\t\t\t\t A B\r\n",
        {otto({"10", "", "", "", "", "", "", "AB"}), otto({"10", "", "", "", "", "", "", "  "}),
         otto({"10", "", "", "", "", "", "", " A B"})},
        {"-", "-", " A B"}},
-      {"ultima_riga_senza_cr_lf",
-       "a\r\nb",
-       {otto({"a"}), otto({"b"})},
-       {"-", "-"}},
+      {"ultima_riga_senza_cr_lf", "a\r\nb", {otto({"a"}), otto({"b"})}, {"-", "-"}},
       {"cr_lf_cr_lf_in_fondo_una_voce_vuota_in_piu",
        "a\r\n\r\n",
        {otto({"a"}), otto({})},
@@ -71,10 +62,7 @@ const std::vector<CasoLettura>& casiLettura() {
        "10\tde\nsc\t3\t4\t5\t6\t7\tAB\nC\r\n",
        {otto({"10", "de\nsc", "3", "4", "5", "6", "7", "AB\nC"})},
        {"AB\nC"}},
-      {"cr_da_solo_chiude_la_riga",
-       "a\rb\r\n",
-       {otto({"a"}), otto({"b"})},
-       {"-", "-"}},
+      {"cr_da_solo_chiude_la_riga", "a\rb\r\n", {otto({"a"}), otto({"b"})}, {"-", "-"}},
       {"solo_cr_lf_una_voce_vuota", "\r\n", {otto({})}, {"-"}},
       {"file_vuoto_nessuna_voce", "", {}, {}},
       {"caratteri_cp1252",
@@ -160,12 +148,8 @@ struct CasoCampo {
 
 TEST(PrendiCampo, TogliUnCampoDallaTesta) {
   const CasoCampo casi[] = {
-      {" a b \t c \t", "a b", " c \t"},
-      {"\t", "", ""},
-      {"  \tx", "", "x"},
-      {" senza tab ", " senza tab ", ""},
-      {"", "", ""},
-      {"\tx\t", "", "x\t"},
+      {" a b \t c \t", "a b", " c \t"},   {"\t", "", ""}, {"  \tx", "", "x"},
+      {" senza tab ", " senza tab ", ""}, {"", "", ""},   {"\tx\t", "", "x\t"},
   };
   for (const CasoCampo& c : casi) {
     QString riga = c.riga;

@@ -4,11 +4,11 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "aiuti_store.h"
 #include "platform/confronto_testo.h"
 #include "store/ordina.h"
 #include "store/programma.h"
 #include "support/cartella_prova.h"
-#include "aiuti_store.h"
 
 namespace {
 QStringList colonna(const ListaSpecie& l, int campo) {

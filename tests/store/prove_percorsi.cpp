@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QLocale>
 
+#include "aiuti_store.h"
 #include "platform/apertura_file.h"
 #include "store/percorsi.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
-#include "aiuti_store.h"
 
 namespace {
 TEST(Percorsi, UnisciCartellaETogliEstensione) {
@@ -67,7 +67,8 @@ TEST(Percorsi, EsisteFileSoloFileOrdinari) {
       {"manca/*.txt", false},
       {"cartella.*", false},
   };
-  for (const Caso& c : casi) EXPECT_EQ(EsisteFile(cp.percorso(c.nome)), c.atteso) << c.nome.toStdString();
+  for (const Caso& c : casi)
+    EXPECT_EQ(EsisteFile(cp.percorso(c.nome)), c.atteso) << c.nome.toStdString();
   EXPECT_FALSE(EsisteFile(""));
 }
 
@@ -115,7 +116,11 @@ TEST(ApriConProgramma, EsitiEMessaggi) {
   const QString file = "/e/Liste errori/Lista 1.txt";
   const Caso casi[] = {
       {"aperto", E::Aperto, std::nullopt, false, 0, {}},
-      {"nessun_programma_scelto", E::NessunProgramma, QString("/usr/bin/editor"), false, 1,
+      {"nessun_programma_scelto",
+       E::NessunProgramma,
+       QString("/usr/bin/editor"),
+       false,
+       1,
        {"/usr/bin/editor|" + file}},
       {"nessun_programma_annulla", E::NessunProgramma, std::nullopt, false, 1, {}},
       {"mancante", E::Mancante, std::nullopt, true, 1, {}},

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "aiuti_store.h"
 #include "platform/dialoghi.h"
 #include "store/lista_file.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
-#include "aiuti_store.h"
 
 namespace {
 using I = Dialoghi::Icona;
@@ -112,13 +112,12 @@ TEST_P(SalvataggioFallito, MessaggioEFileIntatto) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, SalvataggioFallito,
-    ::testing::Values(CasoFallito{"agente_cartella_al_posto", false, true},
-                      CasoFallito{"agente_cartella_mancante", false, false},
-                      CasoFallito{"gruvo_cartella_al_posto", true, true},
-                      CasoFallito{"gruvo_cartella_mancante", true, false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, SalvataggioFallito,
+                         ::testing::Values(CasoFallito{"agente_cartella_al_posto", false, true},
+                                           CasoFallito{"agente_cartella_mancante", false, false},
+                                           CasoFallito{"gruvo_cartella_al_posto", true, true},
+                                           CasoFallito{"gruvo_cartella_mancante", true, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // The new file takes the old one's place only once written whole: the old file is never
 // emptied in place, so one still open reads its old bytes to the end.
@@ -145,12 +144,9 @@ struct CasoAccoda {
 TEST(AggiungiRigaLista, UnaRigaInFondoSempreSuUnaRigaSua) {
   const QByteArray riga = "10\t\xE0\t\t\t\t\t\tABC\r\n";
   const CasoAccoda casi[] = {
-      {"file_mancante", std::nullopt, riga},
-      {"file_vuoto", QByteArray(), riga},
-      {"chiuso_da_cr_lf", "a\r\n", "a\r\n" + riga},
-      {"senza_cr_lf", "a", "a\r\n" + riga},
-      {"chiuso_da_cr", "a\r", "a\r" + riga},
-      {"chiuso_da_lf", "a\n", "a\n\r\n" + riga},
+      {"file_mancante", std::nullopt, riga},        {"file_vuoto", QByteArray(), riga},
+      {"chiuso_da_cr_lf", "a\r\n", "a\r\n" + riga}, {"senza_cr_lf", "a", "a\r\n" + riga},
+      {"chiuso_da_cr", "a\r", "a\r" + riga},        {"chiuso_da_lf", "a\n", "a\n\r\n" + riga},
   };
   for (const CasoAccoda& c : casi) {
     CartellaProva cp;
