@@ -15,6 +15,7 @@
 #include "editor/ModDescrLista.h"
 #include "editor/testi_editor.h"
 #include "platform/apertura_file.h"
+#include "platform/controlli.h"
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"

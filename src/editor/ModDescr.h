@@ -84,7 +84,11 @@ class ModDescr : public Finestra {
   void cercaAgenti(const QString& cercato, bool daCapo, bool alfa);
   void cercaGruvo(const QString& prompt, const QString& titolo, int campo);
   void nascondiElenco(bool nascondi);
+  // While a scan runs, what the displays write is held and reaches the controls at its end
+  // (laying out texts record after record would cost more than the scan itself).
   void sospendiDisegno(bool sospendi);
+  void mostraTesto(QWidget* controllo, const QString& testo);
+  QString mostrato(QLineEdit* box) const;
   QString suggerimento(QObject* oggetto) const;
 
   Ambiente& amb_;
@@ -105,4 +109,7 @@ class ModDescr : public Finestra {
   QListWidget* list2_ = nullptr;
   QHash<QObject*, QString> suggerimenti_;
   bool listaVuota_ = false;
+  bool differito_ = false;
+  bool sincroPendente_ = false;
+  QHash<QWidget*, QString> ombra_;
 };

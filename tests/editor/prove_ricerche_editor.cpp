@@ -253,3 +253,41 @@ TEST(LookUpAlfa, IndexAgreesWithThePlainScan) {
 }
 
 }  // namespace
+
+namespace {
+// What the window shows: the displays, both scroll bars and the pick list.
+QStringList statoMostrato(BancoEditor* b, ModDescr& e, ModDescrLista& lista) {
+  QStringList s;
+  for (int i = 0; i < 8; ++i) s << e.Text1(i)->text() << e.Text2(i)->text();
+  for (const char* nome : {"Label2", "Label3", "Label4", "Label7"})
+    s << e.findChild<QLabel*>(nome)->text();
+  s << QString::number(e.hs1().valore()) << QString::number(e.HsGruvo().valore())
+    << QString::number(lista.List1().indice());
+  if (auto* codice = lista.findChild<QLabel*>("Label1")) s << codice->text();
+  (void)b;
+  return s;
+}
+
+class FineRicerca : public BancoEditor {
+ public:
+  QStringList stato() { return statoMostrato(this, editor(), pickList()); }
+};
+
+// The search holds its displays back while it scans; it must end as the record-by-record
+// moves end, the reference side of a code without match and the pick list included.
+TEST_F(FineRicerca, SearchEndsAsThePlainMovesEnd) {
+  prepara({kAgente[1], kAgente[3], kAgente[0], kAgente[2]});
+  ModDescr& e = apri();
+  e.UltimoAlfaCercato = "TUN";
+  dialoghi.attendiMessaggio("TUN\r\nnon trovato", Icona::Esclamazione, Pulsanti::OkAnnulla);
+  e.Command13_Click();
+  const QStringList dopoRicerca = stato();
+  EXPECT_EQ(e.hs1().valore(), 4);
+  EXPECT_EQ(e.HsGruvo().valore(), 1);
+  EXPECT_EQ(pickList().List1().indice(), 0);
+
+  e.hs1().impostaValore(1);
+  for (int r = 2; r <= 4; ++r) e.hs1().impostaValore(r);
+  EXPECT_EQ(stato(), dopoRicerca);
+}
+}  // namespace
