@@ -75,6 +75,10 @@ void metti(QLineEdit* box, const QString& testo) {
   // The text shows from its start, as a fresh box does.
   box->setCursorPosition(0);
 }
+
+void metti(QLabel* etichetta, const QString& testo) {
+  if (etichetta->text() != testo) etichetta->setText(testo);
+}
 }  // namespace
 
 ModDescr::ModDescr(Ambiente& amb) : amb_(amb) {
@@ -400,29 +404,31 @@ void ModDescr::mostraListaVuota() {
 
 void ModDescr::MostraVoce() {
   const ListaSpecie& lista = amb_.prog.ListaCommissionario;
-  label3_->clear();
-  label4_->clear();
   const int v = hs1_->valore();
-  if (lista.valido(v - 1))
-    label3_->setText(QStringLiteral("Precedente:  ") + lista.campo(CodiceALFA, v - 1) +
-                     QStringLiteral(" ") + lista.campo(DescrizionePersonalizzata, v - 1));
+  mostraTesto(label3_, lista.valido(v - 1) ? QStringLiteral("Precedente:  ") +
+                                                 lista.campo(CodiceALFA, v - 1) +
+                                                 QStringLiteral(" ") +
+                                                 lista.campo(DescrizionePersonalizzata, v - 1)
+                                           : QString());
   if (const Voce* voce = lista.voce(v))
-    for (int i = 0; i < 8; ++i) metti(Text1(i), (*voce)[i + 1]);
-  if (lista.valido(v + 1))
-    label4_->setText(QStringLiteral("Successivo:  ") + lista.campo(CodiceALFA, v + 1) +
-                     QStringLiteral(" ") + lista.campo(DescrizionePersonalizzata, v + 1));
+    for (int i = 0; i < 8; ++i) mostraTesto(Text1(i), (*voce)[i + 1]);
+  mostraTesto(label4_, lista.valido(v + 1) ? QStringLiteral("Successivo:  ") +
+                                                 lista.campo(CodiceALFA, v + 1) +
+                                                 QStringLiteral(" ") +
+                                                 lista.campo(DescrizionePersonalizzata, v + 1)
+                                           : QString());
 }
 
 void ModDescr::MostraVoceGruvo() { copiaGruvo(hsGruvo_->valore()); }
 
 void ModDescr::copiaGruvo(int record) {
   if (const Voce* voce = amb_.prog.ListaGruvo.voce(record))
-    for (int i = 0; i < 8; ++i) metti(Text2(i), (*voce)[i + 1]);
+    for (int i = 0; i < 8; ++i) mostraTesto(Text2(i), (*voce)[i + 1]);
 }
 
 void ModDescr::hs1_Change() {
-  label2_->setText(QStringLiteral("%1/%2").arg(hs1_->valore()).arg(
-      amb_.prog.ListaCommissionario.conta()));
+  mostraTesto(label2_, QStringLiteral("%1/%2").arg(hs1_->valore()).arg(
+                          amb_.prog.ListaCommissionario.conta()));
   MostraVoce();
   Text1_DblClick(7);
 }
@@ -430,13 +436,18 @@ void ModDescr::hs1_Change() {
 void ModDescr::HsGruvo_Change() {
   Programma& prog = amb_.prog;
   const int w = hsGruvo_->valore();
-  label7_->setText(QStringLiteral("%1/%2").arg(w).arg(prog.ListaGruvo.conta()));
+  mostraTesto(label7_, QStringLiteral("%1/%2").arg(w).arg(prog.ListaGruvo.conta()));
   MostraVoceGruvo();
   // Asking the pick list whether it is visible loads it, hidden, when it is not loaded.
   ModDescrLista& lista = amb_.finestre.prendi<ModDescrLista>();
   if (lista.isVisible()) {
-    prog.SincroLista = true;
-    lista.List1().impostaIndice(w - 1);
+    if (differito_) {
+      // Its click only writes its own code label: once, with the last line, gives the same.
+      sincroPendente_ = true;
+    } else {
+      prog.SincroLista = true;
+      lista.List1().impostaIndice(w - 1);
+    }
   }
   prog.SincroLista = false;
 }
@@ -608,8 +619,40 @@ void ModDescr::nascondiElenco(bool nascondi) {
 }
 
 void ModDescr::sospendiDisegno(bool sospendi) {
+  differito_ = sospendi;
+  if (!sospendi) {
+    // What the scan left shown reaches the controls once.
+    for (auto it = ombra_.cbegin(); it != ombra_.cend(); ++it) {
+      if (auto* box = qobject_cast<QLineEdit*>(it.key())) metti(box, it.value());
+      if (auto* l = qobject_cast<QLabel*>(it.key())) metti(l, it.value());
+    }
+    ombra_.clear();
+  }
   setUpdatesEnabled(!sospendi);
-  if (ModDescrLista* l = amb_.finestre.seCaricata<ModDescrLista>()) l->setUpdatesEnabled(!sospendi);
+  ModDescrLista* lista = amb_.finestre.seCaricata<ModDescrLista>();
+  if (lista) lista->setUpdatesEnabled(!sospendi);
+  if (!sospendi && sincroPendente_) {
+    sincroPendente_ = false;
+    if (lista && lista->isVisible()) {
+      amb_.prog.SincroLista = true;
+      lista->List1().impostaIndice(hsGruvo_->valore() - 1);
+      amb_.prog.SincroLista = false;
+    }
+  }
+}
+
+void ModDescr::mostraTesto(QWidget* controllo, const QString& testo) {
+  if (differito_) {
+    ombra_.insert(controllo, testo);
+    return;
+  }
+  if (auto* box = qobject_cast<QLineEdit*>(controllo)) metti(box, testo);
+  if (auto* l = qobject_cast<QLabel*>(controllo)) metti(l, testo);
+}
+
+QString ModDescr::mostrato(QLineEdit* box) const {
+  const auto it = ombra_.constFind(box);
+  return it != ombra_.cend() ? it.value() : box->text();
 }
 
 void ModDescr::cercaAgenti(const QString& cercato, bool daCapo, bool alfa) {
@@ -625,7 +668,8 @@ void ModDescr::cercaAgenti(const QString& cercato, bool daCapo, bool alfa) {
   }
   QLineEdit* box = Text1(alfa ? 7 : 2);
   const auto prova = [&] {
-    return alfa ? testo::uguali(box->text(), cercato) : testo::contiene(box->text(), cercato);
+    const QString t = mostrato(box);
+    return alfa ? testo::uguali(t, cercato) : testo::contiene(t, cercato);
   };
   const int notato = hs1_->valore();
   nascondiElenco(true);
@@ -744,10 +788,10 @@ void ModDescr::Text1_DblClick(int i) {
       Text1(6)->setText(QStringLiteral("99999"));
       break;
     case 7: {
-      const int r = PrimoGruvoConAlfa(prog, SenzaBlanchi(Text1(7)->text()));
+      const int r = PrimoGruvoConAlfa(prog, SenzaBlanchi(mostrato(Text1(7))));
       if (r == 0) {
-        metti(Text2(0), QStringLiteral("Assente"));
-        for (int k = 1; k < 8; ++k) metti(Text2(k), QString());
+        mostraTesto(Text2(0), QStringLiteral("Assente"));
+        for (int k = 1; k < 8; ++k) mostraTesto(Text2(k), QString());
         break;
       }
       // The boxes end on the record found even when the pick list's load moved HsGruvo on.
