@@ -232,8 +232,8 @@ void Descrizioni::dispostoStriscia() {
   const int margine = 4;
   const int alto = text1_->sizeHint().height();
   int x = margine;
-  text1_->setGeometry(x, margine, 140, alto);
-  x += 140 + margine;
+  text1_->setGeometry(x, margine, 110, alto);
+  x += 110 + margine;
   const int largo1 = command1_->sizeHint().width();
   command1_->setGeometry(x, margine, largo1, alto);
   x += largo1 + 2 * margine;

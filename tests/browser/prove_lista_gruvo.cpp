@@ -169,14 +169,20 @@ TEST_F(ProvaLista, CercaECercaAncoraNellaListaDiRiferimento) {
   EXPECT_TRUE(dialoghi.visti.isEmpty());
 }
 
-TEST_F(ProvaLista, InvioNellaCasellaNonCerca) {
+TEST_F(ProvaLista, InvioEdEscNelleCaselleNonFannoNulla) {
   prepara();
   apri();
   pickList().Text1()->setText(QStringLiteral("salmo"));
   QTest::keyClick(pickList().Text1(), Qt::Key_Return);
   QTest::keyClick(pickList().Text1(), Qt::Key_Escape);
+  QTest::mouseClick(pickList().Option2(), Qt::LeftButton);
+  QTest::keyClick(pickList().Option2(), Qt::Key_Escape);
   EXPECT_EQ(pickList().List1().indice(), 0);
   EXPECT_TRUE(pickList().isVisible());
+  // On the window itself Esc unloads it.
+  QTest::keyClick(&pickList(), Qt::Key_Escape);
+  EXPECT_FALSE(pickList().caricata());
+  EXPECT_TRUE(editor().isVisible());
 }
 
 TEST_F(ProvaLista, CercaScorreLaListaSullaRigaTrovata) {
