@@ -94,6 +94,21 @@ void BM_OrdinaColonna(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaColonna)->Arg(1011)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
 
+// Values with a character the cheap order leaves to the collator: every key goes through it.
+void BM_OrdinaColonnaCollatore(benchmark::State& state) {
+  ListaSpecie originale = listaGenerata(static_cast<int>(state.range(0)));
+  for (Voce& v : originale.voci()) v[NomeLatino] += QStringLiteral("\u00DF");
+  ListaSpecie lista;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lista = originale;
+    state.ResumeTiming();
+    OrdinaColonna(lista, NomeLatino);
+    benchmark::DoNotOptimize(lista.voci().data());
+  }
+}
+BENCHMARK(BM_OrdinaColonnaCollatore)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
+
 // The first quicksort over the keys alone, already built: the part our sort replaces.
 void BM_OrdinaChiavi(benchmark::State& state) {
   const ListaSpecie lista = listaGenerata(static_cast<int>(state.range(0)));

@@ -24,6 +24,8 @@ struct CasoCarica {
   bool avviso, fine;
 };
 
+void PrintTo(const CasoCarica& c, std::ostream* os) { *os << c.nome; }
+
 class Carica : public ::testing::TestWithParam<CasoCarica> {};
 
 TEST_P(Carica, RicadutaEMessaggi) {

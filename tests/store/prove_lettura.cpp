@@ -74,6 +74,8 @@ const std::vector<CasoLettura>& casiLettura() {
   return casi;
 }
 
+void PrintTo(const CasoLettura& c, std::ostream* os) { *os << c.nome; }
+
 class Lettura : public ::testing::TestWithParam<CasoLettura> {};
 
 TEST_P(Lettura, ListaDiRiferimentoEListaDelCommissionario) {

@@ -86,6 +86,8 @@ struct CasoFallito {
   bool cartellaAlPosto;  // else the folder of the file is missing
 };
 
+void PrintTo(const CasoFallito& c, std::ostream* os) { *os << c.nome; }
+
 class SalvataggioFallito : public ::testing::TestWithParam<CasoFallito> {};
 
 TEST_P(SalvataggioFallito, MessaggioEFileIntatto) {
