@@ -8,8 +8,10 @@ void CentraForm(QWidget* finestra) {
   QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
   if (!schermo) return;
   const QRect area = schermo->geometry();
-  finestra->move(area.x() + (area.width() - finestra->width()) / 2,
-                 area.y() + (area.height() - finestra->height()) / 2);
+  // The outer size, border and title included, as move() places the outer corner.
+  const QSize fuori = finestra->frameGeometry().size();
+  finestra->move(area.x() + (area.width() - fuori.width()) / 2,
+                 area.y() + (area.height() - fuori.height()) / 2);
 }
 
 void PuntatoreOccupato(bool occupato) {
