@@ -118,6 +118,7 @@ QString ModDescrLista::RigaVoce(const Voce& v) {
 void ModDescrLista::Form_Load() {
   Programma& p = amb_.prog;
   text1_->clear();
+  option1_->setChecked(true);  // each opening searches "Tutto" first
   if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = schermo->geometry();
     const int largo = area.width() - daTwips(240);

@@ -211,6 +211,7 @@ TEST_F(ProvaLista, EscScaricaLaListaCheRicordaLaRiga) {
   ModDescrLista& l = pickList();
   l.Text1()->setText(QStringLiteral("salmerino"));
   l.Command2_Click();
+  l.Option2()->setChecked(true);
   l.List1().widget()->setFocus();
   // Line 5's click moved the editor to record 5, and the editor's selection followed it.
   ASSERT_EQ(l.List1().indice(), 4);
@@ -225,6 +226,8 @@ TEST_F(ProvaLista, EscScaricaLaListaCheRicordaLaRiga) {
   EXPECT_FALSE(l.isVisible());
   EXPECT_EQ(l.List1().indice(), 4);
   EXPECT_EQ(hsGruvo(), 5);
+  EXPECT_EQ(l.Text1()->text(), QString());
+  EXPECT_TRUE(l.Option1()->isChecked());
   l.scarica();
 
   // A remembered line past the end selects nothing and moves nothing.
