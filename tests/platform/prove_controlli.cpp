@@ -150,6 +150,19 @@ TEST_F(BancoElenco, TastiEMouseDellUtente) {
   EXPECT_EQ(clic, std::vector<int>({0, 1, 2, 2, 1, 1}));
 }
 
+// A click handler that moves the selection elsewhere: the button coming up is the same click.
+TEST_F(BancoElenco, IlGestoreSpostaLaSelezioneDuranteIlClic) {
+  elenco.alClic = [this] {
+    clic.push_back(elenco.indice());
+    if (elenco.indice() == 2) elenco.impostaIndice(0);
+  };
+  clicSu(2);
+  EXPECT_EQ(elenco.indice(), 0);
+  EXPECT_TRUE(widget.item(0)->isSelected());
+  EXPECT_FALSE(widget.item(2)->isSelected());
+  EXPECT_EQ(clic, std::vector<int>({2, 0}));
+}
+
 // As the desktop sends it: press, release, double click, release.
 TEST_F(BancoElenco, DoppioClicUnClicEUnDoppio) {
   const QPointF p = widget.visualItemRect(widget.item(1)).center();
