@@ -116,7 +116,8 @@ template <bool indice>
 void BM_LookUpAlfa(benchmark::State& stato) {
   Banco& b = banco();
   QStringList codici;
-  for (int r = 1; r <= kAgenti; ++r) codici << SenzaBlanchi(b.prog.ListaCommissionario.campo(CodiceALFA, r));
+  for (int r = 1; r <= kAgenti; ++r)
+    codici << SenzaBlanchi(b.prog.ListaCommissionario.campo(CodiceALFA, r));
   for (auto _ : stato) {
     long somma = 0;
     for (const QString& c : codici)

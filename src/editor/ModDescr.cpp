@@ -46,11 +46,14 @@ constexpr int kFineGruvo = 877;
 // invoice name, family, numeric code, old market code.
 constexpr std::array<int, 8> kRigaDelBox = {0, 1, 2, 5, 7, 4, 6, 3};
 
-const std::array<QString, 8> kDidascalie = {
-    QStringLiteral("Aliquota IVA"),   QStringLiteral("Descrizione Personalizzata"),
-    QStringLiteral("Nome Latino"),    QStringLiteral("Famiglia"),
-    QStringLiteral("Vecchio Codice Mercato "), QStringLiteral("Nome in fattura"),
-    QStringLiteral("Codice numerico"), QStringLiteral("Codice ALFA")};
+const std::array<QString, 8> kDidascalie = {QStringLiteral("Aliquota IVA"),
+                                            QStringLiteral("Descrizione Personalizzata"),
+                                            QStringLiteral("Nome Latino"),
+                                            QStringLiteral("Famiglia"),
+                                            QStringLiteral("Vecchio Codice Mercato "),
+                                            QStringLiteral("Nome in fattura"),
+                                            QStringLiteral("Codice numerico"),
+                                            QStringLiteral("Codice ALFA")};
 
 int yRiga(int riga) { return kRigaY + riga * kPassoRiga; }
 
@@ -126,8 +129,8 @@ void ModDescr::costruisciControlli() {
     auto* t2 = new QLineEdit(area_);
     t2->setObjectName(QStringLiteral("Text2_%1").arg(i));
     t2->setAccessibleName(QStringLiteral("Text2(%1)").arg(i));
-    t2->setGeometry(kGruvoX, yRiga(riga),
-                    (conTrovaGruvo ? kTrovaGruvoX - 4 : kFineGruvo) - kGruvoX, kAltezzaBox);
+    t2->setGeometry(kGruvoX, yRiga(riga), (conTrovaGruvo ? kTrovaGruvoX - 4 : kFineGruvo) - kGruvoX,
+                    kAltezzaBox);
     text2_[static_cast<std::size_t>(i)] = t2;
 
     auto* c = pulsante(area_, QStringLiteral("Command14_%1").arg(i), QStringLiteral("<<"),
@@ -215,8 +218,8 @@ void ModDescr::costruisciControlli() {
   hs1_->alCambio = [this] { hs1_Change(); };
   hsGruvo_->alCambio = [this] { HsGruvo_Change(); };
 
-  label5_ = etichetta(area_, QStringLiteral("Label5"), QRect(0, yBarre + 22, daTwips(13305), 24),
-                      true);
+  label5_ =
+      etichetta(area_, QStringLiteral("Label5"), QRect(0, yBarre + 22, daTwips(13305), 24), true);
   label5_->setAlignment(Qt::AlignCenter);
   QFont grassetto = label5_->font();
   grassetto.setPointSize(12);
@@ -405,18 +408,16 @@ void ModDescr::mostraListaVuota() {
 void ModDescr::MostraVoce() {
   const ListaSpecie& lista = amb_.prog.ListaCommissionario;
   const int v = hs1_->valore();
-  mostraTesto(label3_, lista.valido(v - 1) ? QStringLiteral("Precedente:  ") +
-                                                 lista.campo(CodiceALFA, v - 1) +
-                                                 QStringLiteral(" ") +
-                                                 lista.campo(DescrizionePersonalizzata, v - 1)
-                                           : QString());
+  mostraTesto(label3_, lista.valido(v - 1)
+                           ? QStringLiteral("Precedente:  ") + lista.campo(CodiceALFA, v - 1) +
+                                 QStringLiteral(" ") + lista.campo(DescrizionePersonalizzata, v - 1)
+                           : QString());
   if (const Voce* voce = lista.voce(v))
     for (int i = 0; i < 8; ++i) mostraTesto(Text1(i), (*voce)[i + 1]);
-  mostraTesto(label4_, lista.valido(v + 1) ? QStringLiteral("Successivo:  ") +
-                                                 lista.campo(CodiceALFA, v + 1) +
-                                                 QStringLiteral(" ") +
-                                                 lista.campo(DescrizionePersonalizzata, v + 1)
-                                           : QString());
+  mostraTesto(label4_, lista.valido(v + 1)
+                           ? QStringLiteral("Successivo:  ") + lista.campo(CodiceALFA, v + 1) +
+                                 QStringLiteral(" ") + lista.campo(DescrizionePersonalizzata, v + 1)
+                           : QString());
 }
 
 void ModDescr::MostraVoceGruvo() { copiaGruvo(hsGruvo_->valore()); }
@@ -427,8 +428,9 @@ void ModDescr::copiaGruvo(int record) {
 }
 
 void ModDescr::hs1_Change() {
-  mostraTesto(label2_, QStringLiteral("%1/%2").arg(hs1_->valore()).arg(
-                          amb_.prog.ListaCommissionario.conta()));
+  mostraTesto(
+      label2_,
+      QStringLiteral("%1/%2").arg(hs1_->valore()).arg(amb_.prog.ListaCommissionario.conta()));
   MostraVoce();
   Text1_DblClick(7);
 }
@@ -488,7 +490,7 @@ void ModDescr::ricaricaLista() {
 int ModDescr::ControllaCampi() {
   static const std::array<const char*, 8> messaggi = {
       "manca IVA", "manca DESCRIZIONE", "manca Nome latino", nullptr, "manca CODICE", nullptr,
-      nullptr, "manca codice ALFA"};
+      nullptr,     "manca codice ALFA"};
   int risultato = 0;
   for (int i = 0; i < 8; ++i) {
     const QString t = SenzaBlanchi(SenzaSeparatori(Text1(i)->text()));
@@ -740,9 +742,9 @@ void ModDescr::cercaGruvo(const QString& prompt, const QString& titolo, int camp
       return;
     }
   }
-  amb_.dialoghi.messaggio((alfa ? cercato.toUpper() : cercato) + amb_.prog.ACapo +
-                              QStringLiteral("non trovato"),
-                          alfa ? Icona::Esclamazione : Icona::Nessuna, Pulsanti::Ok);
+  amb_.dialoghi.messaggio(
+      (alfa ? cercato.toUpper() : cercato) + amb_.prog.ACapo + QStringLiteral("non trovato"),
+      alfa ? Icona::Esclamazione : Icona::Nessuna, Pulsanti::Ok);
 }
 
 void ModDescr::Command10_Click() {

@@ -35,14 +35,14 @@ class ModDescr : public Finestra {
   int ControllaCampi();
 
   // Record commands.
-  void Command2_Click();   // "Aggiugi &Nuovo"
-  void Command3_Click();   // "&Modifica"
-  void Command5_Click();   // "&Elimina"
-  void Command4_Click();   // "&Pulisci"
-  void Command6_Click();   // "<= Copia"
+  void Command2_Click();        // "Aggiugi &Nuovo"
+  void Command3_Click();        // "&Modifica"
+  void Command5_Click();        // "&Elimina"
+  void Command4_Click();        // "&Pulisci"
+  void Command6_Click();        // "<= Copia"
   void Command14_Click(int i);  // "<<"
-  void Command7_Click();   // "Lista Completa"
-  void Command1_Click();   // "&Chiudi"
+  void Command7_Click();        // "Lista Completa"
+  void Command1_Click();        // "&Chiudi"
 
   // Searches of the agent's list and of the reference list.
   void Command8_Click();   // ALFA "Trova"

@@ -46,9 +46,9 @@ QString FormatoAliquota(const QString& testo, const QString& sepDecimale) {
 }
 
 QString FamigliaSeguente(const QString& famiglia) {
-  static const std::array<QString, 5> giro = {
-      QStringLiteral("Altro"), QStringLiteral("Crostacei"), QStringLiteral("Molluschi"),
-      QStringLiteral("Pesci"), QStringLiteral("Prodotti della pesca")};
+  static const std::array<QString, 5> giro = {QStringLiteral("Altro"), QStringLiteral("Crostacei"),
+                                              QStringLiteral("Molluschi"), QStringLiteral("Pesci"),
+                                              QStringLiteral("Prodotti della pesca")};
   for (std::size_t k = 0; k + 1 < giro.size(); ++k)
     if (testo::uguali(famiglia, giro[k])) return giro[k + 1];
   return giro[0];

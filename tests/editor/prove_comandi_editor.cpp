@@ -1,11 +1,11 @@
 // The record commands: the agent's file byte for byte, the messages, the record shown.
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "banco_editor.h"
 
@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, AliquotaModifica,
                                            CasoAliquota{"4,5", "04,5"},
                                            CasoAliquota{"22,75", "22,75"},
                                            CasoAliquota{"007", "07"}, CasoAliquota{"0", "00"},
-                                           CasoAliquota{",5", "00,5"},
-                                           CasoAliquota{"4.5", "4.5"},
+                                           CasoAliquota{",5", "00,5"}, CasoAliquota{"4.5", "4.5"},
                                            CasoAliquota{"esente", "esente"}));
 
 TEST_F(BancoEditor, AggiungiAppendsAsTypedAndShowsTheRecordAgain) {
@@ -163,8 +162,8 @@ TEST_F(BancoEditor, EliminaOfEveryRecordLeavesAnEmptyList) {
 }
 
 struct CasoControllo {
-  std::vector<int> vuoti;   // boxes emptied (or left blank)
-  QStringList messaggi;     // before "Dati incompleti..."
+  std::vector<int> vuoti;  // boxes emptied (or left blank)
+  QStringList messaggi;    // before "Dati incompleti..."
 };
 
 class ControlloCampi : public BancoEditor, public ::testing::WithParamInterface<CasoControllo> {};
@@ -192,15 +191,16 @@ TEST_P(ControlloCampi, IncompleteRecordIsRefusedWithItsMessages) {
     EXPECT_EQ(e.Text1(i)->text(), i <= fermo ? "" : "   ") << "box " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ControlloCampi,
-    ::testing::Values(CasoControllo{{0}, {"manca IVA"}}, CasoControllo{{1}, {"manca DESCRIZIONE"}},
-                      CasoControllo{{2}, {"manca Nome latino"}},
-                      CasoControllo{{4}, {"manca CODICE"}},
-                      CasoControllo{{7}, {"manca codice ALFA"}}, CasoControllo{{3}, {}},
-                      CasoControllo{{5}, {}}, CasoControllo{{6}, {}},
-                      CasoControllo{{3, 4}, {"manca CODICE"}},
-                      CasoControllo{{6, 1}, {"manca DESCRIZIONE"}}));
+INSTANTIATE_TEST_SUITE_P(Casi, ControlloCampi,
+                         ::testing::Values(CasoControllo{{0}, {"manca IVA"}},
+                                           CasoControllo{{1}, {"manca DESCRIZIONE"}},
+                                           CasoControllo{{2}, {"manca Nome latino"}},
+                                           CasoControllo{{4}, {"manca CODICE"}},
+                                           CasoControllo{{7}, {"manca codice ALFA"}},
+                                           CasoControllo{{3}, {}}, CasoControllo{{5}, {}},
+                                           CasoControllo{{6}, {}},
+                                           CasoControllo{{3, 4}, {"manca CODICE"}},
+                                           CasoControllo{{6, 1}, {"manca DESCRIZIONE"}}));
 
 TEST_F(BancoEditor, PulisciAndTheCopyButtonsFillOnlyTheBoxes) {
   prepara();

@@ -16,10 +16,14 @@ TEST_F(BancoEditor, ControlsCarryTheirNamesCaptionsAndRowOrder) {
   prepara();
   ModDescr& e = apri();
   EXPECT_EQ(e.windowTitle(), "Aggiungi/Modifica Descrizioni delle Specie");
-  const QStringList didascalie = {"Aliquota IVA",    "Descrizione Personalizzata",
-                                  "Nome Latino",     "Famiglia",
-                                  "Vecchio Codice Mercato ", "Nome in fattura",
-                                  "Codice numerico", "Codice ALFA"};
+  const QStringList didascalie = {"Aliquota IVA",
+                                  "Descrizione Personalizzata",
+                                  "Nome Latino",
+                                  "Famiglia",
+                                  "Vecchio Codice Mercato ",
+                                  "Nome in fattura",
+                                  "Codice numerico",
+                                  "Codice ALFA"};
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(e.Text1(i)->objectName(), QString("Text1_%1").arg(i));
@@ -43,14 +47,12 @@ TEST_F(BancoEditor, ControlsCarryTheirNamesCaptionsAndRowOrder) {
   const struct {
     const char* nome;
     const char* testo;
-  } pulsanti[] = {{"Command1", "&Chiudi"},       {"Command2", "Aggiugi &Nuovo"},
-                  {"Command3", "&Modifica"},     {"Command4", "&Pulisci"},
-                  {"Command5", "&Elimina"},      {"Command6", "<= Copia"},
-                  {"Command7", "Lista Completa"}, {"Command8", "Trova"},
-                  {"Command9", "Trova"},         {"Command10", "Trova"},
-                  {"Command11", "Trova"},        {"Command12", "Successivo"},
-                  {"Command13", "Successivo"},   {"Command15", "Correggi Tutto"},
-                  {"Command16", "Trova"}};
+  } pulsanti[] = {
+      {"Command1", "&Chiudi"},        {"Command2", "Aggiugi &Nuovo"},  {"Command3", "&Modifica"},
+      {"Command4", "&Pulisci"},       {"Command5", "&Elimina"},        {"Command6", "<= Copia"},
+      {"Command7", "Lista Completa"}, {"Command8", "Trova"},           {"Command9", "Trova"},
+      {"Command10", "Trova"},         {"Command11", "Trova"},          {"Command12", "Successivo"},
+      {"Command13", "Successivo"},    {"Command15", "Correggi Tutto"}, {"Command16", "Trova"}};
   for (const auto& p : pulsanti) {
     auto* b = e.findChild<QPushButton*>(p.nome);
     ASSERT_NE(b, nullptr) << p.nome;
@@ -88,9 +90,15 @@ TEST_F(BancoEditor, MenusStandWithTheirItems) {
     const char* testo;
     QStringList voci;  // object names, "-" for a separator
   } menu[] = {
-      {"MenuControlli", "Controlli", {"MenuLatiniDiversi", "MenuALFADiversi", "-", "MenuLatiniUnici"}},
-      {"MenuStrumenti", "Strumenti", {"MenuSNF", "-", "MenuSistema", "MenuSL", "-", "MenuFaiTutto"}},
-      {"MenuOrdina", "Ordina", {"MenuOrdinaAlfa", "MenuOrdinaLatino", "MenuOrdinaPersonalizzato", "MenuNIF"}},
+      {"MenuControlli",
+       "Controlli",
+       {"MenuLatiniDiversi", "MenuALFADiversi", "-", "MenuLatiniUnici"}},
+      {"MenuStrumenti",
+       "Strumenti",
+       {"MenuSNF", "-", "MenuSistema", "MenuSL", "-", "MenuFaiTutto"}},
+      {"MenuOrdina",
+       "Ordina",
+       {"MenuOrdinaAlfa", "MenuOrdinaLatino", "MenuOrdinaPersonalizzato", "MenuNIF"}},
       {"MenuOrdinaG", "OrdinaGruvo", {"MenuOG", "MenuOGLAT", "MenuOGNF"}},
       {"MenuHelp", "?", {"MenuAiuto"}},
   };
@@ -284,7 +292,8 @@ TEST_F(BancoEditor, HintLineFollowsTheMouse) {
       {e.findChild<QWidget*>("Command4"),
        "Pulisce i campi dalla voce corrente nella lista del commissionario"},
       {e.findChild<QWidget*>("Command5"), "Elimina la voce dalla lista del commissionario"},
-      {e.findChild<QWidget*>("Command6"), "Copia dalla lista di Gruvo alla lista del commissionario"},
+      {e.findChild<QWidget*>("Command6"),
+       "Copia dalla lista di Gruvo alla lista del commissionario"},
       {e.findChild<QWidget*>("Command7"), "Mostra tutta la lista di Gruvo"},
       {e.findChild<QWidget*>("Command12"), " "},
       {e.Text1(0), "doppio click per cambiare"},
