@@ -256,7 +256,7 @@ TEST(LookUpAlfa, IndexAgreesWithThePlainScan) {
 
 namespace {
 // What the window shows: the displays, both scroll bars and the pick list.
-QStringList statoMostrato(BancoEditor* b, ModDescr& e, ModDescrLista& lista) {
+QStringList statoMostrato(ModDescr& e, ModDescrLista& lista) {
   QStringList s;
   for (int i = 0; i < 8; ++i) s << e.Text1(i)->text() << e.Text2(i)->text();
   for (const char* nome : {"Label2", "Label3", "Label4", "Label7"})
@@ -264,13 +264,12 @@ QStringList statoMostrato(BancoEditor* b, ModDescr& e, ModDescrLista& lista) {
   s << QString::number(e.hs1().valore()) << QString::number(e.HsGruvo().valore())
     << QString::number(lista.List1().indice());
   if (auto* codice = lista.findChild<QLabel*>("Label1")) s << codice->text();
-  (void)b;
   return s;
 }
 
 class FineRicerca : public BancoEditor {
  public:
-  QStringList stato() { return statoMostrato(this, editor(), pickList()); }
+  QStringList stato() { return statoMostrato(editor(), pickList()); }
 };
 
 // The search holds its displays back while it scans; it must end as the record-by-record
