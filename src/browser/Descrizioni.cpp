@@ -165,8 +165,9 @@ void Descrizioni::costruisciControlli() {
   elenco->setAccessibleName(QStringLiteral("ListaDescr"));
   elenco->setFont(sansSerif(10, true));
   elenco->installEventFilter(this);
-  elenco->viewport()->installEventFilter(this);
   listaDescr_ = new ElencoVoci(elenco, this);
+  // After the adapter's: the right button that hides the window never reaches it.
+  elenco->viewport()->installEventFilter(this);
   listaDescr_->alClic = [this] { ListaDescr_Click(); };
 
   dispostoStriscia();

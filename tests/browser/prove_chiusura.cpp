@@ -14,6 +14,8 @@ struct CasoChiusura {
   bool scarica;
 };
 
+inline void PrintTo(const CasoChiusura& caso, std::ostream* os) { *os << caso.nome; }
+
 class ProvaChiusura : public ProvaLista, public ::testing::WithParamInterface<CasoChiusura> {};
 
 TEST_P(ProvaChiusura, NascondeOScarica) {
