@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-
 #include <algorithm>
 
 #include "browser/testo_campi.h"
@@ -43,54 +42,34 @@ QFont sansSerif(double punti, bool grassetto) {
 // The key code the list box reports for a key: letters as capitals, digits of the main
 // keyboard as digits, the keypad and the other keys by their usual virtual-key numbers.
 int codiceTasto(const QKeyEvent* e) {
+  struct Codice {
+    int tasto;
+    int codice;
+  };
+  static const Codice tastierino[] = {{Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107},
+                                      {Qt::Key_Minus, 109},    {Qt::Key_Period, 110},
+                                      {Qt::Key_Comma, 110},    {Qt::Key_Slash, 111}};
+  static const Codice altri[] = {
+      {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
+      {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},      {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
+      {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, 27},  {Qt::Key_PageUp, 33},
+      {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},        {Qt::Key_Home, 36},    {Qt::Key_Left, 37},
+      {Qt::Key_Up, 38},       {Qt::Key_Right, 39},      {Qt::Key_Down, 40},    {Qt::Key_Insert, 45},
+      {Qt::Key_Delete, 46},   {Qt::Key_Semicolon, 186}, {Qt::Key_Equal, 187},  {Qt::Key_Comma, 188},
+      {Qt::Key_Minus, 189},   {Qt::Key_Period, 190},    {Qt::Key_Slash, 191}};
   const int k = e->key();
-  const bool tastierino = e->modifiers() & Qt::KeypadModifier;
-  if (tastierino && k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
-  if (tastierino) {
-    switch (k) {
-      case Qt::Key_Asterisk: return 106;
-      case Qt::Key_Plus: return 107;
-      case Qt::Key_Minus: return 109;
-      case Qt::Key_Period:
-      case Qt::Key_Comma: return 110;
-      case Qt::Key_Slash: return 111;
-      default: break;
-    }
-  }
+  const bool suTastierino = e->modifiers() & Qt::KeypadModifier;
+  if (suTastierino && k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+  if (suTastierino)
+    for (const Codice& c : tastierino)
+      if (c.tasto == k) return c.codice;
   if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) ||
       k == Qt::Key_Space)
     return k;
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
-  switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Semicolon: return 186;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Slash: return 191;
-    default: return 0;
-  }
+  for (const Codice& c : altri)
+    if (c.tasto == k) return c.codice;
+  return 0;
 }
 }  // namespace
 
@@ -141,8 +120,8 @@ void Descrizioni::costruisciControlli() {
   label1_->setObjectName(QStringLiteral("Label1"));
 
   const QFont rosso = sansSerif(8.25, true);
-  for (auto [casella, nome, testo] : {std::tuple{&text2_, "Text2", "10"},
-                                      std::tuple{&text3_, "Text3", "11"}}) {
+  for (auto [casella, nome, testo] :
+       {std::tuple{&text2_, "Text2", "10"}, std::tuple{&text3_, "Text3", "11"}}) {
     *casella = new QLineEdit(QString::fromLatin1(testo), picture1_);
     QLineEdit* e = *casella;
     e->setObjectName(QString::fromLatin1(nome));

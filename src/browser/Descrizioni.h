@@ -29,10 +29,10 @@ class Descrizioni : public Finestra, public RigheElenco {
   void ListaDescr_Click();
   // The key search; `codice` is the key code as the list box reports it (letters capital).
   void ListaDescr_KeyDown(int codice);
-  void Command1_Click();  // "&Cerca"
-  void Command2_Click();  // "Esegui"
-  void MenuCopia_Click();  // the first "Chiudi": unloads
-  void menuDPL_Click();    // "Cerca la Descrizione più lunga"
+  void Command1_Click();    // "&Cerca"
+  void Command2_Click();    // "Esegui"
+  void MenuCopia_Click();   // the first "Chiudi": unloads
+  void menuDPL_Click();     // "Cerca la Descrizione più lunga"
   void MenuChiudi_Click();  // the second "Chiudi": hides
 
   QLineEdit* Text1() const { return text1_; }

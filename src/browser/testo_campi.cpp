@@ -15,7 +15,9 @@ double valore(const QString& s) {
   auto cifra = [&](qsizetype k, int base) {
     if (k >= n) return false;
     const char16_t c = t[k].toLower().unicode();
-    const int d = (c >= u'0' && c <= u'9') ? c - u'0' : (c >= u'a' && c <= u'f') ? c - u'a' + 10 : 99;
+    const int d = (c >= u'0' && c <= u'9')   ? c - u'0'
+                  : (c >= u'a' && c <= u'f') ? c - u'a' + 10
+                                             : 99;
     return d < base;
   };
   // "&H1F" and "&O17" are numbers too.

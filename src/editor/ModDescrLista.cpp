@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
 #include <algorithm>
 
 #include "editor/ModDescr.h"
@@ -70,7 +69,8 @@ ModDescrLista::ModDescrLista(Ambiente& amb) : amb_(amb) {
   option1_ = opzione(picture1_, "Option1", QStringLiteral("Tutto"));
   option2_ = opzione(picture1_, "Option2", QStringLiteral("ALFA3"));
   option1_->setChecked(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{text1_, command1_, command2_, option1_, option2_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{text1_, command1_, command2_, option1_, option2_})
     w->installEventFilter(this);
   connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -82,10 +82,11 @@ TEST_F(ProvaAliquota, EseguiCambiaLAliquotaInTuttaLaLista) {
   attendiFatto();
   esegui(QStringLiteral(" 10 "), QStringLiteral(" 22 "));
   dialoghi.verificaFinito();
-  EXPECT_EQ(fileAgente(), QByteArray("22\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL\r\n"
-                                     "4a\tPolpo\tOctopus vulgaris\tMolluschi\tA3\tPolpo\t203\tOCC\r\n"
-                                     "22\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tHKE\r\n"
-                                     "100\tTonno\tThunnus thynnus\tPesci\tA6\tTonno\t206\tBFT\r\n"));
+  EXPECT_EQ(fileAgente(),
+            QByteArray("22\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL\r\n"
+                       "4a\tPolpo\tOctopus vulgaris\tMolluschi\tA3\tPolpo\t203\tOCC\r\n"
+                       "22\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tHKE\r\n"
+                       "100\tTonno\tThunnus thynnus\tPesci\tA6\tTonno\t206\tBFT\r\n"));
   EXPECT_EQ(righeElenco(), (QStringList{"22 - SOL Sogliola", "4a - OCC Polpo", "22 - HKE Nasello",
                                         "100 - BFT Tonno"}));
   EXPECT_EQ(d.ListaDescr().indice(), -1);

@@ -55,11 +55,10 @@ void tasto(QWidget* w, Qt::Key k) {
 INSTANTIATE_TEST_SUITE_P(
     Comandi, ProvaChiusura,
     ::testing::Values(
-        CasoChiusura{"MenuChiudi",
-                     [](Descrizioni& d) {
-                       d.findChild<QAction*>(QStringLiteral("MenuChiudi"))->trigger();
-                     },
-                     false},
+        CasoChiusura{
+            "MenuChiudi",
+            [](Descrizioni& d) { d.findChild<QAction*>(QStringLiteral("MenuChiudi"))->trigger(); },
+            false},
         CasoChiusura{"TastoDestro",
                      [](Descrizioni& d) {
                        QListWidget* l = d.ListaDescr().widget();
@@ -69,15 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(d.ListaDescr().indice(), -1);
                      },
                      false},
-        CasoChiusura{"EscInText1", [](Descrizioni& d) { tasto(d.Text1(), Qt::Key_Escape); },
+        CasoChiusura{"EscInText1", [](Descrizioni& d) { tasto(d.Text1(), Qt::Key_Escape); }, false},
+        CasoChiusura{"EscInPicture1", [](Descrizioni& d) { tasto(d.Picture1(), Qt::Key_Escape); },
                      false},
-        CasoChiusura{"EscInPicture1",
-                     [](Descrizioni& d) { tasto(d.Picture1(), Qt::Key_Escape); }, false},
-        CasoChiusura{"MenuCopia",
-                     [](Descrizioni& d) {
-                       d.findChild<QAction*>(QStringLiteral("MenuCopia"))->trigger();
-                     },
-                     true},
+        CasoChiusura{
+            "MenuCopia",
+            [](Descrizioni& d) { d.findChild<QAction*>(QStringLiteral("MenuCopia"))->trigger(); },
+            true},
         CasoChiusura{"CasellaDiChiusura", [](Descrizioni& d) { d.close(); }, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 

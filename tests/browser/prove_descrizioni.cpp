@@ -128,6 +128,7 @@ TEST_F(ProvaLista, RicercaPerTastoSulQuartoCarattere) {
   struct Passo {
     Qt::Key tasto;
     int attesa;
+    Qt::KeyboardModifiers modificatori = {};
   };
   // Fourth characters of the lines: "-", "H", " ", "5", "h".
   const Passo passi[] = {
@@ -138,13 +139,15 @@ TEST_F(ProvaLista, RicercaPerTastoSulQuartoCarattere) {
       {Qt::Key_Z, 0},     // no line: line 0
       {Qt::Key_Down, 1},  // no match, line 0, then the list's own move down
       {Qt::Key_Escape, 0},
+      {Qt::Key_8, 0},                      // no line has an "8"
+      {Qt::Key_8, 1, Qt::KeypadModifier},  // the keypad's 8 is the code of "h"
   };
   prepara();
   apri();
   QListWidget* lista = elenco().ListaDescr().widget();
   for (const Passo& p : passi) {
     SCOPED_TRACE(QTest::toString(p.tasto));
-    QTest::keyClick(lista, p.tasto);
+    QTest::keyClick(lista, p.tasto, p.modificatori);
     EXPECT_EQ(elenco().ListaDescr().indice(), p.attesa);
     EXPECT_EQ(hs1(), p.attesa + 1);
   }

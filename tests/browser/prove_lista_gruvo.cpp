@@ -22,7 +22,8 @@ void selezionaSenzaClic(Programma& p, ModDescrLista& l, int riga) {
 }  // namespace
 
 TEST_F(ProvaLista, RigheDellaListaDiRiferimento) {
-  const QString sessantuno = QStringLiteral("Descrizione di sessantuno caratteri, uno oltre il limite: XYZ");
+  const QString sessantuno =
+      QStringLiteral("Descrizione di sessantuno caratteri, uno oltre il limite: XYZ");
   ASSERT_EQ(sessantuno.size(), 61);
   const QString sessanta = sessantuno.left(60);
   prepara(kAgente, {"10\t" + sessantuno + "\tSolea solea\tPesci\tS1\tSogliola\t101\tSOL",
@@ -74,8 +75,8 @@ TEST_F(ProvaLista, ClicSuUnaRigaMuoveHsGruvoAlPrimoRecordDelCodice) {
   struct Caso {
     int riga;
     const char* etichetta;
-    int hsGruvo;   // 0: stays where it was
-    int selezione; // where the editor leaves the pick list's selection
+    int hsGruvo;    // 0: stays where it was
+    int selezione;  // where the editor leaves the pick list's selection
   };
   const Caso casi[] = {
       {1, "HKE", 2, 1},
@@ -188,7 +189,9 @@ TEST_F(ProvaLista, InvioEdEscNelleCaselleNonFannoNulla) {
 TEST_F(ProvaLista, CercaScorreLaListaSullaRigaTrovata) {
   QStringList gruvo;
   for (int i = 0; i < 80; ++i)
-    gruvo << QStringLiteral("10\tVoce %1\tLatinus\tPesci\tC\tVoce\t1\tC%2").arg(i).arg(i, 2, 10, QChar(u'0'));
+    gruvo << QStringLiteral("10\tVoce %1\tLatinus\tPesci\tC\tVoce\t1\tC%2")
+                 .arg(i)
+                 .arg(i, 2, 10, QChar(u'0'));
   prepara(kAgente, gruvo);
   apri();
   ModDescrLista& l = pickList();
