@@ -214,7 +214,13 @@ void Descrizioni::dispostoStriscia() {
   int x = margine;
   text1_->setGeometry(x, margine, 110, alto);
   x += 110 + margine;
-  const int largo1 = command1_->sizeHint().width();
+  // Buttons as wide as their text: the style's minimum width would push "Esegui" past the
+  // window's right edge.
+  auto largoPulsante = [alto](const QPushButton* p) {
+    return std::max(p->fontMetrics().horizontalAdvance(QString(p->text()).remove(u'&')) + 16,
+                    2 * alto);
+  };
+  const int largo1 = largoPulsante(command1_);
   command1_->setGeometry(x, margine, largo1, alto);
   x += largo1 + 2 * margine;
 
@@ -230,7 +236,7 @@ void Descrizioni::dispostoStriscia() {
   x += std::max(largoLabel, primoSpazio + largoCasella) + 2 * margine;
   text3_->setGeometry(x, margine, largoCasella, alto);
   x += largoCasella + 2 * margine;
-  command2_->setGeometry(x, margine, command2_->sizeHint().width(), alto);
+  command2_->setGeometry(x, margine, largoPulsante(command2_), alto);
   picture1_->setFixedHeight(alto + 2 * margine);
 }
 

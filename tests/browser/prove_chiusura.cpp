@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MenuCopia",
             [](Descrizioni& d) { d.findChild<QAction*>(QStringLiteral("MenuCopia"))->trigger(); },
             true},
-        CasoChiusura{"CasellaDiChiusura", [](Descrizioni& d) { d.close(); }, true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+        CasoChiusura{"CasellaDiChiusura", [](Descrizioni& d) { d.close(); }, true}));
 
 TEST_F(ProvaLista, EscNelleCaselleDellAliquotaNonNasconde) {
   prepara();

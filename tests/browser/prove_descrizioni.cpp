@@ -46,6 +46,29 @@ TEST_F(ProvaLista, CaricamentoLeggeLaListaEAzzeraIndiceLista) {
   EXPECT_TRUE(dialoghi.visti.isEmpty());
 }
 
+// At the width it opens with, the tool strip shows every control whole, side by side, the
+// first rate box in the label's gap.
+TEST_F(ProvaLista, LaStrisciaStaTuttaNellaFinestra) {
+  prepara();
+  Descrizioni& d = finestre.prendi<Descrizioni>();
+  auto* label1 = d.Picture1()->findChild<QWidget*>(QStringLiteral("Label1"));
+  ASSERT_NE(label1, nullptr);
+  const QWidget* fila[] = {d.Text1(), d.Command1(), label1, d.Text3(), d.Command2()};
+  int fine = 0;
+  for (const QWidget* w : fila) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_GE(w->x(), fine);
+    EXPECT_LE(w->geometry().right(), d.Picture1()->width() - 1);
+    EXPECT_LE(w->geometry().bottom(), d.Picture1()->height() - 1);
+    fine = w->geometry().right() + 1;
+  }
+  EXPECT_LE(d.Picture1()->width(), d.width());
+  EXPECT_GT(d.Text2()->x(), label1->x());
+  EXPECT_LT(d.Text2()->geometry().right(), label1->geometry().right());
+  for (const QPushButton* p : {d.Command1(), d.Command2()})
+    EXPECT_GE(p->width(), p->fontMetrics().horizontalAdvance(QString(p->text()).remove(u'&')));
+}
+
 TEST_F(ProvaLista, SenzaNessunaListaIlProgrammaFinisce) {
   dialoghi.attendiMessaggio(QStringLiteral("NON trovo il file:\r\n") + prog().FileListaGruvo +
                                 QStringLiteral("\r\nriavviare il programma..."),

@@ -144,10 +144,18 @@ TEST_F(ProvaInizio, ElencoReportSoloTxtOrdinariComeAllAvvio) {
 }
 
 // A reference file that is there is read as it is and never rewritten at start-up.
-class ListaGruvoPresente : public ProvaInizio, public ::testing::WithParamInterface<QByteArray> {};
+struct GruvoPresente {
+  const char* nome;
+  QByteArray dati;
+};
+
+void PrintTo(const GruvoPresente& caso, std::ostream* os) { *os << caso.nome; }
+
+class ListaGruvoPresente : public ProvaInizio,
+                           public ::testing::WithParamInterface<GruvoPresente> {};
 
 TEST_P(ListaGruvoPresente, LettaSenzaRiscriverla) {
-  const QByteArray dati = GetParam();
+  const QByteArray dati = GetParam().dati;
   c.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"), dati);
   inizio().carica();
   EXPECT_EQ(leggiByte(fileGruvo()), dati);
@@ -162,9 +170,11 @@ TEST_P(ListaGruvoPresente, LettaSenzaRiscriverla) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inizio, ListaGruvoPresente,
-    ::testing::Values(QByteArray(),
-                      QByteArray("10\tOrata\tSparus aurata\tPesce\t12\tOrata\t123\tSBG\r\n"
-                                 "4\tMitilo a mano\tMytilus\tMollusco\t\tCozza\t\tMUS")));
+    ::testing::Values(GruvoPresente{"Vuoto", QByteArray()},
+                      GruvoPresente{
+                          "ModificatoAMano",
+                          QByteArray("10\tOrata\tSparus aurata\tPesce\t12\tOrata\t123\tSBG\r\n"
+                                     "4\tMitilo a mano\tMytilus\tMollusco\t\tCozza\t\tMUS")}));
 
 // A reference file that cannot be written: start-up goes on, with an empty list and no box.
 TEST_F(ProvaInizio, ListaGruvoNonScrivibileAllAvvioSiProsegue) {

@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRigenera{"CartellaAlPosto", Prima::Cartella, Risposta::Ok, std::nullopt,
                                    false, Esito::ScritturaFallita},
                       CasoRigenera{"CancellazioneFallita", Prima::AMano, Risposta::Ok, Risposta::Ok,
-                                   true, Esito::ScritturaFallita}),
-    [](const ::testing::TestParamInfo<CasoRigenera>& info) { return info.param.nome; });
+                                   true, Esito::ScritturaFallita}));
 
 // A double-click opens the report with its program; whatever that gives, nothing else follows.
 struct CasoApertura {
@@ -182,13 +181,12 @@ TEST_P(ApreReport, DoppioClicPassaIlPercorso) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inizio, ApreReport,
-    ::testing::Values(CasoApertura{"Aperto", ApertureFile::Esito::Aperto, std::nullopt, false},
-                      CasoApertura{"SceltoUnProgramma", ApertureFile::Esito::NessunProgramma,
-                                   QStringLiteral("/usr/bin/leggi"), true},
-                      CasoApertura{"SceltaAnnullata", ApertureFile::Esito::NessunProgramma,
-                                   std::nullopt, false},
-                      CasoApertura{"Mancante", ApertureFile::Esito::Mancante, std::nullopt, false}),
-    [](const ::testing::TestParamInfo<CasoApertura>& info) { return info.param.nome; });
+    ::testing::Values(
+        CasoApertura{"Aperto", ApertureFile::Esito::Aperto, std::nullopt, false},
+        CasoApertura{"SceltoUnProgramma", ApertureFile::Esito::NessunProgramma,
+                     QStringLiteral("/usr/bin/leggi"), true},
+        CasoApertura{"SceltaAnnullata", ApertureFile::Esito::NessunProgramma, std::nullopt, false},
+        CasoApertura{"Mancante", ApertureFile::Esito::Mancante, std::nullopt, false}));
 
 TEST_F(ProvaInizio, ModificaListaGruvoApreLEditorEPoiAvvisaOgniVolta) {
   int volteEditore = 0;
@@ -234,13 +232,20 @@ TEST_F(ProvaInizio, ModificaListaGruvoSenzaEditoreDisabilitata) {
 }
 
 // "Chiudi" and the close box unload the window; with no other window that ends the run.
-class ChiudeLaFinestra : public ProvaInizio, public ::testing::WithParamInterface<bool> {};
+struct CasoChiudi {
+  const char* nome;
+  bool pulsante;  // "Chiudi"; else the close box
+};
+
+void PrintTo(const CasoChiudi& caso, std::ostream* os) { *os << caso.nome; }
+
+class ChiudeLaFinestra : public ProvaInizio, public ::testing::WithParamInterface<CasoChiudi> {};
 
 TEST_P(ChiudeLaFinestra, ScaricaEFinisceConLUltima) {
   bool ultima = false;
   registro.allaChiusuraUltima = [&] { ultima = true; };
   inizio().mostra();
-  if (GetParam())
+  if (GetParam().pulsante)
     clic(inizio().findChild<QPushButton*>(QStringLiteral("Command2")));
   else
     inizio().close();
@@ -252,7 +257,6 @@ TEST_P(ChiudeLaFinestra, ScaricaEFinisceConLUltima) {
   EXPECT_TRUE(dialoghi.visti.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inizio, ChiudeLaFinestra, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Chiudi" : "CasellaDiChiusura";
-                         });
+INSTANTIATE_TEST_SUITE_P(Inizio, ChiudeLaFinestra,
+                         ::testing::Values(CasoChiudi{"Chiudi", true},
+                                           CasoChiudi{"CasellaDiChiusura", false}));
