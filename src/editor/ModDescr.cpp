@@ -82,6 +82,23 @@ void metti(QLineEdit* box, const QString& testo) {
 void metti(QLabel* etichetta, const QString& testo) {
   if (etichetta->text() != testo) etichetta->setText(testo);
 }
+
+// Changes a bar without running its change handler.
+template <class F>
+void senzaGestore(BarraScorrimento& barra, F cambia) {
+  auto gestore = std::move(barra.alCambio);
+  barra.alCambio = nullptr;
+  cambia();
+  barra.alCambio = std::move(gestore);
+}
+
+// The designer's range and value, as a bar stands when the window loads.
+void statoIniziale(BarraScorrimento& barra) {
+  senzaGestore(barra, [&barra] {
+    barra.impostaIntervallo(0, 32767);
+    barra.impostaValore(0);
+  });
+}
 }  // namespace
 
 ModDescr::ModDescr(Ambiente& amb) : amb_(amb) {
@@ -212,9 +229,8 @@ void ModDescr::costruisciControlli() {
   barra2->setGeometry(kGruvoX, yBarre, kFineGruvo - kGruvoX, 17);
   hs1_ = new BarraScorrimento(barra1, this);
   hsGruvo_ = new BarraScorrimento(barra2, this);
-  // The designer's range; the load narrows it to the lists.
-  hs1_->impostaIntervallo(0, 32767);
-  hsGruvo_->impostaIntervallo(0, 32767);
+  statoIniziale(*hs1_);
+  statoIniziale(*hsGruvo_);
   hs1_->alCambio = [this] { hs1_Change(); };
   hsGruvo_->alCambio = [this] { HsGruvo_Change(); };
 
@@ -362,6 +378,10 @@ void ModDescr::Form_Load() {
   bianco.setColor(QPalette::WindowText, Qt::white);
   label2_->setPalette(bianco);
 
+  // Each load starts from the designer's bars, so that their first moves run the handlers
+  // (and load the pick list) as they do the first time.
+  statoIniziale(*hs1_);
+  statoIniziale(*hsGruvo_);
   const int n = prog.ListaCommissionario.conta();
   hs1_->impostaPassi(1, 10);
   if (n > 0) {
@@ -393,10 +413,7 @@ void ModDescr::Form_Load() {
 
 void ModDescr::mostraListaVuota() {
   // No record to show: the range is only parked, without running the change handler.
-  auto gestore = std::move(hs1_->alCambio);
-  hs1_->alCambio = nullptr;
-  hs1_->impostaIntervallo(1, 1);
-  hs1_->alCambio = std::move(gestore);
+  senzaGestore(*hs1_, [this] { hs1_->impostaIntervallo(1, 1); });
   hs1_->widget()->setEnabled(false);
   listaVuota_ = true;
   for (QLineEdit* t : text1_) t->clear();
@@ -611,13 +628,7 @@ void ModDescr::Form_Unload(bool& annulla) {
 void ModDescr::nascondiElenco(bool nascondi) {
   Descrizioni* d = amb_.finestre.seCaricata<Descrizioni>();
   if (!d) return;
-  if (nascondi) {
-    d->ListaDescr().widget()->hide();
-  } else {
-    // The list window's line follows the record the search left shown.
-    d->ListaDescr().impostaIndice(hs1_->valore() - 1);
-    d->ListaDescr().widget()->show();
-  }
+  d->ListaDescr().widget()->setVisible(!nascondi);
 }
 
 void ModDescr::sospendiDisegno(bool sospendi) {

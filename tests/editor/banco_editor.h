@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 #include "browser/Descrizioni.h"
 #include "editor/ModDescr.h"
@@ -16,6 +17,7 @@
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"
 #include "start/Inizio.h"
+#include "store/aiuti_store.h"  // readable QString failures
 #include "store/ambiente.h"
 #include "store/lista_file.h"
 #include "support/cartella_prova.h"

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "banco_editor.h"
 
@@ -46,9 +48,11 @@ TEST_F(BancoEditor, ModificaOnTheLastRecordStaysThere) {
 }
 
 struct CasoAliquota {
+  const char* nome;
   const char* battuto;
   const char* salvato;
 };
+void PrintTo(const CasoAliquota& c, std::ostream* os) { *os << c.nome; }
 
 class AliquotaModifica : public BancoEditor, public ::testing::WithParamInterface<CasoAliquota> {};
 
@@ -63,12 +67,16 @@ TEST_P(AliquotaModifica, PatternPadsTheWholePartAndNeverRounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, AliquotaModifica,
-                         ::testing::Values(CasoAliquota{"4", "04"}, CasoAliquota{"10", "10"},
-                                           CasoAliquota{"4,5", "04,5"},
-                                           CasoAliquota{"22,75", "22,75"},
-                                           CasoAliquota{"007", "07"}, CasoAliquota{"0", "00"},
-                                           CasoAliquota{",5", "00,5"}, CasoAliquota{"4.5", "4.5"},
-                                           CasoAliquota{"esente", "esente"}));
+                         ::testing::Values(CasoAliquota{"Intero", "4", "04"},
+                                           CasoAliquota{"DueCifre", "10", "10"},
+                                           CasoAliquota{"Decimali", "4,5", "04,5"},
+                                           CasoAliquota{"DueDecimali", "22,75", "22,75"},
+                                           CasoAliquota{"ZeriIniziali", "007", "07"},
+                                           CasoAliquota{"Zero", "0", "00"},
+                                           CasoAliquota{"SoloDecimali", ",5", "00,5"},
+                                           CasoAliquota{"PuntoNonSeparatore", "4.5", "4.5"},
+                                           CasoAliquota{"Testo", "esente", "esente"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(BancoEditor, AggiungiAppendsAsTypedAndShowsTheRecordAgain) {
   prepara();
@@ -162,9 +170,11 @@ TEST_F(BancoEditor, EliminaOfEveryRecordLeavesAnEmptyList) {
 }
 
 struct CasoControllo {
+  const char* nome;
   std::vector<int> vuoti;  // boxes emptied (or left blank)
   QStringList messaggi;    // before "Dati incompleti..."
 };
+void PrintTo(const CasoControllo& c, std::ostream* os) { *os << c.nome; }
 
 class ControlloCampi : public BancoEditor, public ::testing::WithParamInterface<CasoControllo> {};
 
@@ -191,16 +201,19 @@ TEST_P(ControlloCampi, IncompleteRecordIsRefusedWithItsMessages) {
     EXPECT_EQ(e.Text1(i)->text(), i <= fermo ? "" : "   ") << "box " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ControlloCampi,
-                         ::testing::Values(CasoControllo{{0}, {"manca IVA"}},
-                                           CasoControllo{{1}, {"manca DESCRIZIONE"}},
-                                           CasoControllo{{2}, {"manca Nome latino"}},
-                                           CasoControllo{{4}, {"manca CODICE"}},
-                                           CasoControllo{{7}, {"manca codice ALFA"}},
-                                           CasoControllo{{3}, {}}, CasoControllo{{5}, {}},
-                                           CasoControllo{{6}, {}},
-                                           CasoControllo{{3, 4}, {"manca CODICE"}},
-                                           CasoControllo{{6, 1}, {"manca DESCRIZIONE"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ControlloCampi,
+    ::testing::Values(CasoControllo{"AliquotaVuota", {0}, {"manca IVA"}},
+                      CasoControllo{"DescrizioneVuota", {1}, {"manca DESCRIZIONE"}},
+                      CasoControllo{"LatinoVuoto", {2}, {"manca Nome latino"}},
+                      CasoControllo{"CodiceVuoto", {4}, {"manca CODICE"}},
+                      CasoControllo{"AlfaVuoto", {7}, {"manca codice ALFA"}},
+                      CasoControllo{"FamigliaVuota", {3}, {}},
+                      CasoControllo{"NomeInFatturaVuoto", {5}, {}},
+                      CasoControllo{"CodiceNumericoVuoto", {6}, {}},
+                      CasoControllo{"FamigliaECodiceVuoti", {3, 4}, {"manca CODICE"}},
+                      CasoControllo{"NumericoEDescrizioneVuoti", {6, 1}, {"manca DESCRIZIONE"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(BancoEditor, PulisciAndTheCopyButtonsFillOnlyTheBoxes) {
   prepara();

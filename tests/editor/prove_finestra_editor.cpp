@@ -362,7 +362,12 @@ TEST_P(ChiusuraEditor, ClosingChainShowsTheStartWindowAgain) {
   EXPECT_EQ(prog().IndiceLista, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraEditor, ::testing::Values(0, 1, 2, 3));
+std::string nomeChiusura(const ::testing::TestParamInfo<int>& info) {
+  static const char* const nomi[] = {"EscInUnBox", "Chiudi", "PulsanteChiusura", "ChiusuraElenco"};
+  return nomi[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraEditor, ::testing::Values(0, 1, 2, 3), nomeChiusura);
 
 TEST_F(BancoEditor, StartWindowOpensEverythingAndOpensItAgainAfterClosing) {
   prepara();
@@ -387,6 +392,26 @@ TEST_F(BancoEditor, StartWindowOpensEverythingAndOpensItAgainAfterClosing) {
   EXPECT_EQ(e.hs1().valore(), 1);
   EXPECT_EQ(boxes(1), campi(kAgente[0]));
   EXPECT_EQ(e.UltimoAlfaCercato, "CTC");
+  EXPECT_EQ(pickList().List1().indice(), 0);
+}
+
+// A second opening starts from the bars' first state, so the pick list loads during the load
+// and its remembered line does not move the reference side afterwards.
+TEST_F(BancoEditor, ReopenedEditorEndsBesideTheMatchOfItsRecord) {
+  prepara({kAgente[1], kAgente[0], kAgente[2]});
+  Inizio& inizio = finestre.prendi<Inizio>();
+  inizio.Command1_Click();
+  ModDescr& e = editor();
+  e.hs1().impostaValore(2);
+  e.HsGruvo().impostaValore(2);
+  e.Command1_Click();
+  inizio.Command1_Click();
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(boxes(1), campi(kAgente[1]));
+  EXPECT_EQ(e.HsGruvo().valore(), 2);
+  EXPECT_EQ(etichetta("Label7"), "2/6");
+  EXPECT_EQ(boxes(2), campi(kGruvo[1]));
+  EXPECT_TRUE(pickList().isVisible());
   EXPECT_EQ(pickList().List1().indice(), 0);
 }
 

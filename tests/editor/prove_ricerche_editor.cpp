@@ -19,7 +19,8 @@ TEST_F(BancoEditor, AlfaTrovaFindsFromRecordOneCaseAside) {
   EXPECT_EQ(e.UltimoAlfaCercato, "ctc");
   EXPECT_EQ(boxes(2), campi(kGruvo[3]));
   EXPECT_TRUE(elenco().ListaDescr().widget()->isVisibleTo(&elenco()));
-  EXPECT_EQ(elenco().ListaDescr().indice(), 3);
+  // The list window's line stays where it was.
+  EXPECT_EQ(elenco().ListaDescr().indice(), 4);
   // The next "Trova" offers the remembered text; "Successivo" finds no further CTC.
   dialoghi.attendiInput("Immettere il codice ALFA", QString("hke"), QString("ctc"));
   e.Command8_Click();
