@@ -1,5 +1,6 @@
 #include "editor/ModDescrLista.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,17 @@ QPushButton* pulsante(QWidget* padre, const char* nome, const QString& testo) {
   auto* p = new QPushButton(testo, padre);
   p->setObjectName(QString::fromLatin1(nome));
   return p;
+}
+
+// Title bar and borders: a window not shown yet has no frame to measure, so take that of one
+// of the program's windows on screen; the editor would otherwise stand over the bottom edge.
+int altezzaCornice(const QWidget* finestra) {
+  const int propria = finestra->frameGeometry().height() - finestra->height();
+  if (propria > 0) return propria;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != finestra && w->isVisible() && w->isWindow() && !w->isMinimized())
+      if (const int c = w->frameGeometry().height() - w->height(); c > 0) return c;
+  return 0;
 }
 
 QRadioButton* opzione(QWidget* padre, const char* nome, const QString& testo) {
@@ -131,9 +143,9 @@ void ModDescrLista::Form_Load() {
     pal.setColor(QPalette::Window, picture1_->palette().color(QPalette::Window));
     w->setPalette(pal);
   }
-  // The editor stands right below this window.
+  // The editor stands right below this window's frame.
   ModDescr& editore = amb_.finestre.prendi<ModDescr>();
-  editore.move(editore.x(), y() + frameGeometry().height());
+  editore.move(editore.x(), y() + height() + altezzaCornice(this));
   setWindowTitle(QStringLiteral("Descrizioni ufficiali - click per selezionare"));
 
   QListWidget* lista = list1_->widget();

@@ -60,8 +60,8 @@ TEST_F(ProvaLista, CaricamentoDellaListaDiRiferimento) {
   EXPECT_EQ(l.width(), schermo.width() - daTwips(240));
   EXPECT_EQ(l.x(), schermo.x() + (schermo.width() - l.width()) / 2);
   EXPECT_EQ(l.height(), daTwips(3630));
-  // Right below it, as far as its size was known while it loaded hidden.
-  EXPECT_EQ(editor().y(), l.y() + daTwips(3630));
+  // Right below its frame, though it loaded hidden, before its frame was known.
+  EXPECT_EQ(editor().frameGeometry().top(), l.frameGeometry().bottom() + 1);
   EXPECT_TRUE(l.isEnabled());
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   QFont f = l.List1().widget()->font();
