@@ -585,12 +585,13 @@ void ModDescr::Command5_Click() {
   prog.ListaCommissionario.impostaCampo(AliquotaIVA, v, QString());
   ScriviLista(prog, amb_.dialoghi);
   ricaricaLista();
-  if (amb_.fine.richiesta()) return;
-  aggiornaMassimoHs1();
-  if (prog.ListaCommissionario.conta() > 0) {
-    hs1_->impostaValore(v);
-    MostraVoce();
-    Text1_DblClick(7);
+  if (!amb_.fine.richiesta()) {
+    aggiornaMassimoHs1();
+    if (prog.ListaCommissionario.conta() > 0) {
+      hs1_->impostaValore(v);
+      MostraVoce();
+      Text1_DblClick(7);
+    }
   }
   AbilitaForm(this, true);
 }

@@ -145,6 +145,26 @@ TEST_F(BancoEditor, EliminaDropsTheRecordAndShowsTheNextOne) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The busy state ends on every road, also when the read-back asks the program to end.
+TEST_F(BancoEditor, EliminaLeavesTheBusyStateWhenTheProgramIsToEnd) {
+  prepara();
+  ModDescr& e = apri(1);
+  const QString agente = cartella.percorso("manca/_2020_Descri32.txt");
+  const QString gruvo = cartella.percorso("manca/_2020_Descri32_Gruvo.txt");
+  prog().FileListaCommissionario = agente;
+  prog().FileListaGruvo = gruvo;
+  dialoghi
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, Icona::Esclamazione,
+                        Pulsanti::Ok)
+      .attendiMessaggio("NON trovo il file:\r\n" + gruvo + "\r\nriavviare il programma...",
+                        Icona::Esclamazione, Pulsanti::Ok);
+  e.Command5_Click();
+  dialoghi.verificaFinito();
+  EXPECT_TRUE(fine.richiesta());
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(BancoEditor, EliminaOnTheLastRecordShowsTheNewLast) {
   prepara();
   ModDescr& e = apri(4);
@@ -263,6 +283,11 @@ TEST_F(BancoEditor, KeyFilterOfTheRateBox) {
   prog().SepDecimale = ".";
   iva->clear();
   QTest::keyClicks(iva, "7x");
+  EXPECT_EQ(iva->text(), "7.");
+  // Backspace is a typed character like any other: it gives the separator.
+  iva->setText("7");
+  iva->end(false);
+  QTest::keyClick(iva, Qt::Key_Backspace);
   EXPECT_EQ(iva->text(), "7.");
 }
 

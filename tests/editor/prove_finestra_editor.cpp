@@ -121,9 +121,11 @@ TEST_F(BancoEditor, MenusStandWithTheirItems) {
               {"MenuSL", "Sistema_Latini"},
               {"MenuFaiTutto", "Fai Tutto"},
               {"MenuOrdinaAlfa", "ALFA"},
+              {"MenuOrdinaLatino", "Latino"},
               {"MenuOrdinaPersonalizzato", "Nome Personalizzato"},
               {"MenuNIF", "Nome in Fattura"},
               {"MenuOG", "Alfa"},
+              {"MenuOGLAT", "Latino"},
               {"MenuOGNF", "Nome in Fattura"},
               {"MenuT_S", "Trova_e_sostituisci"},
               {"MenuAiuto", "Aiuto"}};
