@@ -384,14 +384,15 @@ void ModDescr::Form_Load() {
   statoIniziale(*hsGruvo_);
   const int n = prog.ListaCommissionario.conta();
   hs1_->impostaPassi(1, 10);
+  // Raising the minimum to 1 moves no record: only the value 2 runs the handlers.
   if (n > 0) {
-    aggiornaMassimoHs1();
+    senzaGestore(*hs1_, [this] { aggiornaMassimoHs1(); });
     hs1_->impostaValore(2);
   } else {
     mostraListaVuota();
   }
   hsGruvo_->impostaPassi(1, 10);
-  hsGruvo_->impostaIntervallo(1, prog.ListaGruvo.conta());
+  senzaGestore(*hsGruvo_, [&] { hsGruvo_->impostaIntervallo(1, prog.ListaGruvo.conta()); });
   hsGruvo_->impostaValore(2);
 
   setWindowTitle(QStringLiteral("Aggiungi/Modifica Descrizioni delle Specie"));

@@ -184,6 +184,21 @@ TEST_F(BancoEditor, AbsentCodeShowsAssenteAndKeepsTheReferencePosition) {
   EXPECT_EQ(etichetta("Label7"), "2/6");
 }
 
+// Neither record 1 nor record 2 moves HsGruvo: its move to 2 in the load loads the pick list,
+// whose remembered line takes it on to that line's record.
+TEST_F(BancoEditor, AbsentCodesLeaveHsGruvoOnThePickListLine) {
+  prepara({kAgente[2], kAgente[2], kAgente[2]});
+  ModDescr& e = apri();
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(etichetta("Label2"), "1/3");
+  QStringList attesi(8);
+  attesi[0] = "Assente";
+  EXPECT_EQ(boxes(2), attesi);
+  EXPECT_EQ(e.HsGruvo().valore(), 1);
+  EXPECT_EQ(etichetta("Label7"), "1/6");
+  EXPECT_EQ(pickList().List1().indice(), 0);
+}
+
 TEST_F(BancoEditor, LastRecordHasNoNextLine) {
   prepara();
   ModDescr& e = apri(4);
