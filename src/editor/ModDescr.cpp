@@ -404,8 +404,9 @@ void ModDescr::Form_Load() {
   if (n > 0) {
     const bool cambia = hs1_->valore() != riga + 1;
     hs1_->impostaValore(riga + 1);
-    // A single record: the value was already 1, but the load still ends on it with its look-up.
-    if (!cambia && n == 1) hs1_Change();
+    // Already on the record (record 2, or a single record): the load still ends showing it
+    // beside its own reference record, not beside the one the earlier steps left there.
+    if (!cambia) hs1_Change();
   }
 
   setFixedSize(daTwips(13305), height());

@@ -199,6 +199,18 @@ TEST_F(BancoEditor, AbsentCodesLeaveHsGruvoOnThePickListLine) {
   EXPECT_EQ(pickList().List1().indice(), 0);
 }
 
+// Opening on record 2, where the load's own steps already stand: its look-up still runs.
+TEST_F(BancoEditor, OpenedOnRecordTwoShowsItsOwnMatch) {
+  prepara({kAgente[0], kAgente[3], kAgente[4]});
+  ModDescr& e = apri(1);
+  EXPECT_EQ(e.hs1().valore(), 2);
+  EXPECT_EQ(etichetta("Label2"), "2/3");
+  EXPECT_EQ(boxes(1), campi(kAgente[3]));
+  EXPECT_EQ(e.HsGruvo().valore(), 4);
+  EXPECT_EQ(etichetta("Label7"), "4/6");
+  EXPECT_EQ(boxes(2), campi(kGruvo[3]));
+}
+
 TEST_F(BancoEditor, LastRecordHasNoNextLine) {
   prepara();
   ModDescr& e = apri(4);
