@@ -14,14 +14,9 @@
 #include "platform/finestra.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
+#include "support/aperture_finte.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
-
-class AperturaFinta : public ApertureFile {
- public:
-  Esito apri(const QString&) override { return Esito::Aperto; }
-  bool avvia(const QString&, const QString&) override { return true; }
-};
 
 // Reference records: "SOL" twice (records 1 and 4), a two-letter code (record 3).
 inline const QStringList kRiferimento = {
@@ -83,7 +78,7 @@ class ProvaLista : public ::testing::Test {
   CartellaProva c;
   DialoghiFinti dialoghi;
   FineProgrammaRegistrata fine;
-  AperturaFinta aperture;
+  ApertureFinte aperture;
   RegistroFinestre finestre{amb};
   Ambiente amb{c.prog, dialoghi, fine, aperture, finestre};
 };

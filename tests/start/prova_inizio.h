@@ -12,6 +12,7 @@
 #include "reference_data/generatore.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
+#include "support/aperture_finte.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
 
@@ -26,22 +27,6 @@ inline QByteArray fileBase() {
   GeneraListaGruvo(c.prog, c.prog.FileListaGruvo);
   return leggiByte(c.prog.FileListaGruvo);
 }
-
-// The system's "open" stood in for: records what it was asked and answers `esito`.
-class ApertureFinte : public ApertureFile {
- public:
-  Esito apri(const QString& percorso) override {
-    aperti.append(percorso);
-    return esito;
-  }
-  bool avvia(const QString& programma, const QString& percorso) override {
-    avviati.append(programma + '|' + percorso);
-    return true;
-  }
-  Esito esito = Esito::Aperto;
-  QStringList aperti;
-  QStringList avviati;
-};
 
 // The scripted boxes, with something done on the file system right after a given box answered
 // (what another program might do while the box was up).

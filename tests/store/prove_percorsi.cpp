@@ -10,6 +10,7 @@
 #include "store/percorsi.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
+#include "support/aperture_finte.h"
 
 namespace {
 TEST(Percorsi, UnisciCartellaETogliEstensione) {
@@ -89,20 +90,6 @@ TEST(Percorsi, CartellaWindowsUnaCartellaConLaBarra) {
   EXPECT_TRUE(QDir(c).exists()) << c.toStdString();
 }
 
-// The system stood in for: what it answers, and which programs it was asked to start.
-struct AperturaFinta : ApertureFile {
-  Esito esito = Esito::Aperto;
-  QStringList aperti, avviati;
-  Esito apri(const QString& percorso) override {
-    aperti.append(percorso);
-    return esito;
-  }
-  bool avvia(const QString& programma, const QString& percorso) override {
-    avviati.append(programma + "|" + percorso);
-    return true;
-  }
-};
-
 TEST(ApriConProgramma, EsitiEMessaggi) {
   using E = ApertureFile::Esito;
   struct Caso {
@@ -127,7 +114,7 @@ TEST(ApriConProgramma, EsitiEMessaggi) {
       {"errore", E::Errore, std::nullopt, true, 1, {}},
   };
   for (const Caso& c : casi) {
-    AperturaFinta sistema;
+    ApertureFinte sistema;
     sistema.esito = c.esito;
     DialoghiFinti d;
     if (c.esito == E::NessunProgramma) d.attendiSceltaProgramma(file, c.scelto);
@@ -145,7 +132,7 @@ TEST(ApriConProgramma, EsitiEMessaggi) {
 
 TEST(ApriConProgramma, CartellaDiUnNomeSenzaCartella) {
   for (const QString& file : {QString("Lista.txt"), QString("/Lista.txt")}) {
-    AperturaFinta sistema;
+    ApertureFinte sistema;
     DialoghiFinti d;
     QString cartella = "qualcosa";
     ApriConProgramma(sistema, d, file, cartella);
