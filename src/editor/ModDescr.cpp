@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "browser/Descrizioni.h"
 #include "editor/ModDescrLista.h"
@@ -29,18 +32,18 @@ namespace {
 using Icona = Dialoghi::Icona;
 using Pulsanti = Dialoghi::Pulsanti;
 
-// Designer layout, in pixels of the area under the menu bar.
+// Layout, in pixels of the area under the menu bar. A control that carries a text is at least
+// as wide as that text needs in the window's font, so no caption is cut off.
 constexpr int kRigaY = 24;
-constexpr int kPassoRiga = 26;
-constexpr int kAltezzaBox = 21;
-constexpr int kDidascaliaX = 90;
-constexpr int kAgenteX = 232;
-constexpr int kTrovaX = 404;
-constexpr int kSuccessivoX = 446;
-constexpr int kFineAgenti = 516;
-constexpr int kGruvoX = 548;
+constexpr int kPassoRiga = 30;
+constexpr int kAltezzaBox = 22;
+constexpr int kSpazio = 4;
+constexpr int kCopiaX = daTwips(7800);
+constexpr int kFineAgenti = kCopiaX - kSpazio;
 constexpr int kTrovaGruvoX = 822;
 constexpr int kFineGruvo = 877;
+constexpr int kAltezzaPulsante = 25;
+constexpr int kAltezzaSuggerimento = 24;
 
 // Row of the layout (0 at the top) for each box index: IVA, description, Latin, ALFA,
 // invoice name, family, numeric code, old market code.
@@ -63,6 +66,48 @@ QPushButton* pulsante(QWidget* padre, const QString& nome, const QString& testo,
   p->setGeometry(posto);
   p->setAutoDefault(false);
   return p;
+}
+
+// The width a button needs for its text: the text, the style's margin and its frame.
+int perTesto(const QWidget* padre, QString testo) {
+  testo.remove(u'&');  // the mnemonic marks are not drawn
+  const QStyle* stile = padre->style();
+  return padre->fontMetrics().horizontalAdvance(testo) +
+         stile->pixelMetric(QStyle::PM_ButtonMargin, nullptr, padre) +
+         2 * stile->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, padre);
+}
+
+int perTesto(const QWidget* padre, const QString& testo, int progetto) {
+  return std::max(progetto, perTesto(padre, testo));
+}
+
+// Buttons side by side filling [da, a): equal widths, except where a text needs more.
+void inFila(const std::vector<QPushButton*>& pulsanti, int da, int a, int y) {
+  const int n = static_cast<int>(pulsanti.size());
+  const int libero = a - da - (n - 1) * kSpazio;
+  std::vector<int> larghezze(pulsanti.size(), 0);
+  // Those that need more than an equal share take it; the others share what is left.
+  int restanti = n, spazio = libero;
+  for (bool cambiato = true; cambiato;) {
+    cambiato = false;
+    for (std::size_t k = 0; k < pulsanti.size(); ++k) {
+      if (larghezze[k] != 0) continue;
+      const int serve = perTesto(pulsanti[k], pulsanti[k]->text());
+      if (restanti > 0 && serve > spazio / restanti) {
+        larghezze[k] = serve;
+        spazio -= serve;
+        --restanti;
+        cambiato = true;
+      }
+    }
+  }
+  int x = da;
+  for (std::size_t k = 0; k < pulsanti.size(); ++k) {
+    const bool ultimo = k + 1 == pulsanti.size();
+    const int w = ultimo ? a - x : larghezze[k] != 0 ? larghezze[k] : spazio / restanti;
+    pulsanti[k]->setGeometry(x, y, w, kAltezzaPulsante);
+    x += w + kSpazio;
+  }
 }
 
 QLabel* etichetta(QWidget* padre, const QString& nome, QRect posto, bool cambia) {
@@ -127,31 +172,42 @@ void ModDescr::costruisciControlli() {
   area_->setObjectName(QStringLiteral("Area"));
   disposizione->addWidget(area_);
 
+  // Columns from the left: "Correggi Tutto", captions, agent boxes, "<<", reference boxes.
+  const int didascaliaX = 2 + perTesto(area_, QStringLiteral("Correggi Tutto"), 84) + kSpazio;
+  int larghezzaDidascalie = 0;
+  for (const QString& d : kDidascalie)
+    larghezzaDidascalie = std::max(larghezzaDidascalie, area_->fontMetrics().horizontalAdvance(d));
+  const int agenteX = didascaliaX + larghezzaDidascalie + kSpazio;
+  const int successivoX = kFineAgenti - perTesto(area_, QStringLiteral("Successivo"), 70);
+  const int trovaX = successivoX - 2 - perTesto(area_, QStringLiteral("Trova"), 40);
+  const int larghezzaCopia = perTesto(area_, QStringLiteral("<<"), 26);
+  const int gruvoX = kCopiaX + larghezzaCopia + kSpazio;
+
   for (int i = 0; i < 8; ++i) {
     const int riga = kRigaDelBox[static_cast<std::size_t>(i)];
     const bool conTrova = riga == 2 || riga == 3;  // Latin and ALFA rows
     const bool conTrovaGruvo = riga >= 1 && riga <= 3;
     auto* l = etichetta(area_, QStringLiteral("Label1_%1").arg(i),
-                        QRect(kDidascaliaX, yRiga(riga), kAgenteX - kDidascaliaX - 2, kAltezzaBox),
+                        QRect(didascaliaX, yRiga(riga), larghezzaDidascalie, kAltezzaBox),
                         false);
     label1_[static_cast<std::size_t>(i)] = l;
 
     auto* t1 = new QLineEdit(area_);
     t1->setObjectName(QStringLiteral("Text1_%1").arg(i));
     t1->setAccessibleName(QStringLiteral("Text1(%1)").arg(i));
-    t1->setGeometry(kAgenteX, yRiga(riga), (conTrova ? kTrovaX - 2 : kFineAgenti) - kAgenteX,
+    t1->setGeometry(agenteX, yRiga(riga), (conTrova ? trovaX - 2 : kFineAgenti) - agenteX,
                     kAltezzaBox);
     text1_[static_cast<std::size_t>(i)] = t1;
 
     auto* t2 = new QLineEdit(area_);
     t2->setObjectName(QStringLiteral("Text2_%1").arg(i));
     t2->setAccessibleName(QStringLiteral("Text2(%1)").arg(i));
-    t2->setGeometry(kGruvoX, yRiga(riga), (conTrovaGruvo ? kTrovaGruvoX - 4 : kFineGruvo) - kGruvoX,
+    t2->setGeometry(gruvoX, yRiga(riga), (conTrovaGruvo ? kTrovaGruvoX - 4 : kFineGruvo) - gruvoX,
                     kAltezzaBox);
     text2_[static_cast<std::size_t>(i)] = t2;
 
     auto* c = pulsante(area_, QStringLiteral("Command14_%1").arg(i), QStringLiteral("<<"),
-                       QRect(kFineAgenti + 2, yRiga(riga), 26, kAltezzaBox));
+                       QRect(kCopiaX, yRiga(riga), larghezzaCopia, kAltezzaBox));
     command14_[static_cast<std::size_t>(i)] = c;
     connect(c, &QPushButton::clicked, this, [this, i] { Command14_Click(i); });
 
@@ -169,47 +225,47 @@ void ModDescr::costruisciControlli() {
 
   label2_ = etichetta(area_, QStringLiteral("Label2"), QRect(4, 2, 80, 18), true);
   label3_ = etichetta(area_, QStringLiteral("Label3"),
-                      QRect(kDidascaliaX, 2, kFineAgenti - kDidascaliaX, 18), true);
+                      QRect(didascaliaX, 2, kFineAgenti - didascaliaX, 18), true);
   label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label6_ = etichetta(area_, QStringLiteral("Label6"), QRect(kGruvoX, 2, kFineGruvo - kGruvoX, 18),
+  label6_ = etichetta(area_, QStringLiteral("Label6"), QRect(gruvoX, 2, kFineGruvo - gruvoX, 18),
                       false);
   label6_->setText(QStringLiteral("Lista Gruvo rev.10 (riferimento)"));
   const int yFine = yRiga(8);
   label4_ = etichetta(area_, QStringLiteral("Label4"),
-                      QRect(kDidascaliaX, yFine, kFineAgenti - kDidascaliaX, 18), true);
+                      QRect(didascaliaX, yFine, kFineAgenti - didascaliaX, 18), true);
   label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Placed by the load level with Label4.
-  label7_ = etichetta(area_, QStringLiteral("Label7"), QRect(kGruvoX, yFine + 4, 120, 18), true);
+  label7_ = etichetta(area_, QStringLiteral("Label7"), QRect(gruvoX, yFine + 4, 120, 18), true);
 
   const int yPulsanti = yFine + 22;
-  auto* c5 = pulsante(area_, QStringLiteral("Command5"), QStringLiteral("&Elimina"),
-                      QRect(kDidascaliaX, yPulsanti, 80, 25));
-  auto* c2 = pulsante(area_, QStringLiteral("Command2"), QStringLiteral("Aggiugi &Nuovo"),
-                      QRect(kDidascaliaX + 84, yPulsanti, 90, 25));
-  auto* c3 = pulsante(area_, QStringLiteral("Command3"), QStringLiteral("&Modifica"),
-                      QRect(kDidascaliaX + 178, yPulsanti, 80, 25));
-  auto* c4 = pulsante(area_, QStringLiteral("Command4"), QStringLiteral("&Pulisci"),
-                      QRect(kDidascaliaX + 262, yPulsanti, 80, 25));
-  auto* c1 = pulsante(area_, QStringLiteral("Command1"), QStringLiteral("&Chiudi"),
-                      QRect(kDidascaliaX + 346, yPulsanti, 80, 25));
-  auto* c6 = pulsante(area_, QStringLiteral("Command6"), QStringLiteral("<= Copia"),
-                      QRect(kGruvoX, yPulsanti, 90, 25));
-  auto* c7 = pulsante(area_, QStringLiteral("Command7"), QStringLiteral("Lista Completa"),
-                      QRect(kGruvoX + 94, yPulsanti, 100, 25));
+  auto* c5 = pulsante(area_, QStringLiteral("Command5"), QStringLiteral("&Elimina"), QRect());
+  auto* c2 = pulsante(area_, QStringLiteral("Command2"), QStringLiteral("Aggiugi &Nuovo"), QRect());
+  auto* c3 = pulsante(area_, QStringLiteral("Command3"), QStringLiteral("&Modifica"), QRect());
+  auto* c4 = pulsante(area_, QStringLiteral("Command4"), QStringLiteral("&Pulisci"), QRect());
+  auto* c1 = pulsante(area_, QStringLiteral("Command1"), QStringLiteral("&Chiudi"), QRect());
+  inFila({c5, c2, c3, c4, c1}, didascaliaX, kFineAgenti, yPulsanti);
+  const QString copia = QStringLiteral("<= Copia");
+  const int larghezzaC6 = perTesto(area_, copia, 90);
+  auto* c6 = pulsante(area_, QStringLiteral("Command6"), copia,
+                      QRect(gruvoX, yPulsanti, larghezzaC6, kAltezzaPulsante));
+  const QString completa = QStringLiteral("Lista Completa");
+  auto* c7 = pulsante(area_, QStringLiteral("Command7"), completa,
+                      QRect(gruvoX + larghezzaC6 + kSpazio, yPulsanti,
+                            perTesto(area_, completa, 100), kAltezzaPulsante));
   auto* c15 = pulsante(area_, QStringLiteral("Command15"), QStringLiteral("Correggi Tutto"),
-                       QRect(2, yRiga(3), kDidascaliaX - 6, 3 * kPassoRiga - 5));
+                       QRect(2, yRiga(3), didascaliaX - kSpazio - 2, 2 * kPassoRiga + kAltezzaBox));
   (void)c15;  // its action comes with the automatic fixes
 
   const int yRigaAlfa = yRiga(3);
   const int yRigaLatino = yRiga(2);
   auto* c8 = pulsante(area_, QStringLiteral("Command8"), QStringLiteral("Trova"),
-                      QRect(kTrovaX, yRigaAlfa, 40, kAltezzaBox));
+                      QRect(trovaX, yRigaAlfa, successivoX - 2 - trovaX, kAltezzaBox));
   auto* c13 = pulsante(area_, QStringLiteral("Command13"), QStringLiteral("Successivo"),
-                       QRect(kSuccessivoX, yRigaAlfa, kFineAgenti - kSuccessivoX, kAltezzaBox));
+                       QRect(successivoX, yRigaAlfa, kFineAgenti - successivoX, kAltezzaBox));
   auto* c9 = pulsante(area_, QStringLiteral("Command9"), QStringLiteral("Trova"),
-                      QRect(kTrovaX, yRigaLatino, 40, kAltezzaBox));
+                      QRect(trovaX, yRigaLatino, successivoX - 2 - trovaX, kAltezzaBox));
   auto* c12 = pulsante(area_, QStringLiteral("Command12"), QStringLiteral("Successivo"),
-                       QRect(kSuccessivoX, yRigaLatino, kFineAgenti - kSuccessivoX, kAltezzaBox));
+                       QRect(successivoX, yRigaLatino, kFineAgenti - successivoX, kAltezzaBox));
   const QRect trovaGruvo(kTrovaGruvoX, 0, kFineGruvo - kTrovaGruvoX, kAltezzaBox);
   auto* c16 = pulsante(area_, QStringLiteral("Command16"), QStringLiteral("Trova"),
                        trovaGruvo.translated(0, yRiga(1)));
@@ -222,11 +278,11 @@ void ModDescr::costruisciControlli() {
   auto* barra1 = new QScrollBar(Qt::Horizontal, area_);
   barra1->setObjectName(QStringLiteral("hs1"));
   barra1->setAccessibleName(QStringLiteral("hs1"));
-  barra1->setGeometry(kDidascaliaX, yBarre, kFineAgenti - kDidascaliaX, 17);
+  barra1->setGeometry(didascaliaX, yBarre, kFineAgenti - didascaliaX, 17);
   auto* barra2 = new QScrollBar(Qt::Horizontal, area_);
   barra2->setObjectName(QStringLiteral("HsGruvo"));
   barra2->setAccessibleName(QStringLiteral("HsGruvo"));
-  barra2->setGeometry(kGruvoX, yBarre, kFineGruvo - kGruvoX, 17);
+  barra2->setGeometry(gruvoX, yBarre, kFineGruvo - gruvoX, 17);
   hs1_ = new BarraScorrimento(barra1, this);
   hsGruvo_ = new BarraScorrimento(barra2, this);
   statoIniziale(*hs1_);
@@ -234,8 +290,12 @@ void ModDescr::costruisciControlli() {
   hs1_->alCambio = [this] { hs1_Change(); };
   hsGruvo_->alCambio = [this] { HsGruvo_Change(); };
 
-  label5_ =
-      etichetta(area_, QStringLiteral("Label5"), QRect(0, yBarre + 22, daTwips(13305), 24), true);
+  // The hint line stands on the bottom edge of the window, whose height is fixed.
+  const int altezzaArea = daTwips(5820) - barra->heightForWidth(daTwips(13305));
+  label5_ = etichetta(area_, QStringLiteral("Label5"),
+                      QRect(0, altezzaArea - kAltezzaSuggerimento - 2, daTwips(13305),
+                            kAltezzaSuggerimento),
+                      true);
   label5_->setAlignment(Qt::AlignCenter);
   QFont grassetto = label5_->font();
   grassetto.setPointSize(12);
@@ -356,8 +416,8 @@ void ModDescr::Form_Load() {
     QRect box2 = Text2(i)->geometry();
     box2.moveTop(box1.top());
     Text2(i)->setGeometry(box2);
-    command14_[static_cast<std::size_t>(i)]->setGeometry(daTwips(7800), box2.top(), 26,
-                                                         box2.height());
+    QPushButton* copia = command14_[static_cast<std::size_t>(i)];
+    copia->setGeometry(daTwips(7800), box2.top(), copia->width(), box2.height());
   }
   label7_->move(label7_->x(), label4_->y());
   findChild<QPushButton*>(QStringLiteral("Command6"))
@@ -374,9 +434,12 @@ void ModDescr::Form_Load() {
   int riga = amb_.finestre.prendi<Descrizioni>().ListaDescr().indice();
   if (riga < 0) riga = 0;
 
+  // The counter: white text on the window's own background, drawn by the label itself.
   QPalette bianco = label2_->palette();
   bianco.setColor(QPalette::WindowText, Qt::white);
+  bianco.setColor(QPalette::Window, palette().color(QPalette::Window));
   label2_->setPalette(bianco);
+  label2_->setAutoFillBackground(true);
 
   // Each load starts from the designer's bars, so that their first moves run the handlers
   // (and load the pick list) as they do the first time.

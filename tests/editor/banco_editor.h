@@ -1,10 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -59,6 +61,13 @@ inline const QStringList kAgente = {
     "10\tSeppia\tSepia officinalis\tMolluschi\tA4\tSeppia\t204\tCTC",
     "10\tSalmone\tSalmo salar\tPesci\tA5\tSalmone\t205\tSAL",
 };
+
+// The mouse moves onto `w`, as far as the window's hint handling sees it.
+inline void muoviSopra(QWidget* w) {
+  QMouseEvent mossa(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &mossa);
+}
 
 inline QByteArray righe(const QStringList& r) {
   QByteArray b;

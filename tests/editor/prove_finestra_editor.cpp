@@ -301,12 +301,6 @@ TEST_F(BancoEditor, ListWindowSelectionMovesTheEditor) {
   EXPECT_EQ(boxes(2), campi(kGruvo[4]));
 }
 
-void muoviSopra(QWidget* w) {
-  QMouseEvent mossa(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &mossa);
-}
-
 TEST_F(BancoEditor, HintLineFollowsTheMouse) {
   prepara();
   ModDescr& e = apri();
