@@ -22,6 +22,7 @@
 #include "store/aiuti_store.h"  // readable QString failures
 #include "store/ambiente.h"
 #include "store/lista_file.h"
+#include "support/aperture_finte.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
 
@@ -34,12 +35,6 @@ class DialoghiOsservati : public DialoghiFinti {
     if (alMessaggio) alMessaggio();
     return DialoghiFinti::messaggio(testo, icona, pulsanti, titolo);
   }
-};
-
-class ApertureFinte : public ApertureFile {
- public:
-  Esito apri(const QString&) override { return Esito::Aperto; }
-  bool avvia(const QString&, const QString&) override { return true; }
 };
 
 // The reference list: a second "SOL" (record 6) and a record without Latin name (3).
