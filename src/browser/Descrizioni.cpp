@@ -75,10 +75,7 @@ int codiceTasto(const QKeyEvent* e) {
 
 Descrizioni::Descrizioni(Ambiente& amb) : amb_(amb) {
   setObjectName(QStringLiteral("Descrizioni"));
-  // No minimize button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  SenzaMinimizza(this);
   setMinimumWidth(daTwips(kLarghezzaMinima));
   costruisciControlli();
 }

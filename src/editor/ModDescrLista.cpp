@@ -50,10 +50,7 @@ QRadioButton* opzione(QWidget* padre, const char* nome, const QString& testo) {
 
 ModDescrLista::ModDescrLista(Ambiente& amb) : amb_(amb) {
   setObjectName(QStringLiteral("ModDescrLista"));
-  // No minimize button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  SenzaMinimizza(this);
   resize(daTwips(12000), daTwips(3630));
 
   picture1_ = new QWidget(this);

@@ -14,6 +14,12 @@ void CentraForm(QWidget* finestra) {
                  area.y() + (area.height() - fuori.height()) / 2);
 }
 
+void SenzaMinimizza(QWidget* finestra) {
+  finestra->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+}
+
 void PuntatoreOccupato(bool occupato) {
   if (occupato) {
     if (!QGuiApplication::overrideCursor()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
