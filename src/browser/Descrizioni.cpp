@@ -128,7 +128,7 @@ void Descrizioni::costruisciControlli() {
     QPalette pal = e->palette();
     pal.setColor(QPalette::Text, Qt::red);
     e->setPalette(pal);
-    campi::proteggi(e);
+    ProteggiCasella(e);
     connect(e, &QLineEdit::textChanged, this, [this] { aggiornaEsegui(); });
   }
 

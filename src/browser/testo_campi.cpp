@@ -1,9 +1,5 @@
 #include "browser/testo_campi.h"
 
-#include <QLineEdit>
-
-#include "editor/testi_editor.h"
-
 namespace campi {
 
 double valore(const QString& s) {
@@ -47,16 +43,6 @@ double valore(const QString& s) {
   QString numero = t.left(fine);
   numero.replace(u'D', u'E').replace(u'd', u'e');
   return numero.toDouble();
-}
-
-void proteggi(QLineEdit* casella) {
-  QObject::connect(casella, &QLineEdit::textChanged, casella, [casella](const QString& testo) {
-    const QString pulito = SenzaSeparatori(testo);
-    if (pulito == testo) return;
-    const int cursore = casella->cursorPosition();
-    casella->setText(pulito);  // same length: the cursor stays where it was
-    casella->setCursorPosition(cursore);
-  });
 }
 
 }  // namespace campi

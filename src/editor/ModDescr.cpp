@@ -211,16 +211,9 @@ void ModDescr::costruisciControlli() {
     command14_[static_cast<std::size_t>(i)] = c;
     connect(c, &QPushButton::clicked, this, [this, i] { Command14_Click(i); });
 
-    for (QLineEdit* box : {t1, t2}) {
-      // Fault mended: a TAB, CR or LF typed or pasted would split the record in the file.
-      connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-        const QString pulito = SenzaSeparatori(t);
-        if (pulito == t) return;
-        const int cursore = box->cursorPosition();
-        box->setText(pulito);
-        box->setCursorPosition(cursore);
-      });
-    }
+    // A TAB, CR or LF typed or pasted would split the record in the file.
+    ProteggiCasella(t1);
+    ProteggiCasella(t2);
   }
 
   label2_ = etichetta(area_, QStringLiteral("Label2"), QRect(4, 2, 80, 18), true);

@@ -1,23 +1,20 @@
 #include "editor/testi_editor.h"
 
+#include <QLineEdit>
 #include <array>
 
 #include "platform/confronto_testo.h"
 #include "store/indice_alfa.h"
 #include "store/programma.h"
 
-QString SenzaSeparatori(const QString& testo) {
-  QString t = testo;
-  for (QChar& c : t)
-    if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
-  return t;
-}
-
-QString SenzaBlanchi(const QString& testo) {
-  qsizetype a = 0, b = testo.size();
-  while (a < b && testo[a] == u' ') ++a;
-  while (b > a && testo[b - 1] == u' ') --b;
-  return testo.mid(a, b - a);
+void ProteggiCasella(QLineEdit* casella) {
+  QObject::connect(casella, &QLineEdit::textChanged, casella, [casella](const QString& testo) {
+    const QString pulito = SenzaSeparatori(testo);
+    if (pulito == testo) return;
+    const int cursore = casella->cursorPosition();
+    casella->setText(pulito);  // same length: the cursor stays where it was
+    casella->setCursorPosition(cursore);
+  });
 }
 
 QString FormatoAliquota(const QString& testo, const QString& sepDecimale) {

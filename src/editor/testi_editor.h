@@ -1,14 +1,17 @@
 #pragma once
 #include <QString>
 
+#include "store/pulizia_testo.h"
+
+class QLineEdit;
+
 struct Programma;
 
 // Small text rules of the agent list editor.
 
-// TAB, CR and LF each become one blank: a box's text must never split a record in the file.
-QString SenzaSeparatori(const QString& testo);
-// Without leading and trailing blanks (the space character only).
-QString SenzaBlanchi(const QString& testo);
+// Keeps a box free of TAB, CR and LF whatever is typed, pasted or set into it: each becomes
+// one blank, since it would split a field or a line of the list files.
+void ProteggiCasella(QLineEdit* casella);
 // The rate as "&Modifica" stores it: the whole part padded to two digits ("4" -> "04",
 // "4,5" -> "04,5"); the decimals stay as typed, so a rate is never rounded. A text that is
 // not a number is returned unchanged.

@@ -11,6 +11,7 @@
 #include "platform/fine_programma.h"
 #include "store/lista_specie.h"
 #include "store/percorsi.h"
+#include "store/pulizia_testo.h"
 #include "store/programma.h"
 
 namespace {
@@ -45,13 +46,6 @@ void perOgniRiga(const QByteArray& dati, F&& riga) {
 void senzaBlanchi(const char*& a, const char*& b) {
   while (a < b && *a == ' ') ++a;
   while (b > a && b[-1] == ' ') --b;
-}
-
-QString senzaBlanchiEsterni(const QString& s) {
-  qsizetype a = 0, b = s.size();
-  while (a < b && s[a] == u' ') ++a;
-  while (b > a && s[b - 1] == u' ') --b;
-  return s.mid(a, b - a);
 }
 
 // The same rules as PrendiCampo seven times and the rest as field 8, on the file's bytes.
@@ -118,7 +112,7 @@ QString PrendiCampo(QString& riga) {
     riga.clear();
     return tutto;
   }
-  QString campo = senzaBlanchiEsterni(riga.left(tab));
+  QString campo = SenzaBlanchi(riga.left(tab));
   riga = riga.mid(tab + 1);
   return campo;
 }
