@@ -1,8 +1,9 @@
 #pragma once
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
+
+#include "support/cartella_prova.h"
 
 // The lines of a file split at CR LF, each without it; bytes after the last CR LF make one more
 // line, so a missing line end shows up among the lines.
@@ -15,7 +16,3 @@ inline QList<QByteArray> RigheCrLf(const QByteArray& dati) {
   return righe;
 }
 
-inline QByteArray LeggiByte(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <functional>
 
@@ -16,16 +15,11 @@
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
 
-inline QByteArray leggiByte(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // The reference file as the four batches write it, made apart from the window.
 inline QByteArray fileBase() {
   CartellaProva c;
   GeneraListaGruvo(c.prog, c.prog.FileListaGruvo);
-  return leggiByte(c.prog.FileListaGruvo);
+  return LeggiByte(c.prog.FileListaGruvo);
 }
 
 // The scripted boxes, with something done on the file system right after a given box answered

@@ -35,7 +35,7 @@ TEST_F(ProvaInizio, PrimoAvvioCreaLaCartellaScriveLaListaBaseELaLegge) {
   EXPECT_EQ(prog().FileListaCommissionario, c.percorso(QStringLiteral("_2020_Descri32.txt")));
   EXPECT_EQ(canonico(QDir::currentPath()), canonico(c.dir.path()));
 
-  EXPECT_EQ(leggiByte(fileGruvo()), fileBase());
+  EXPECT_EQ(LeggiByte(fileGruvo()), fileBase());
   ASSERT_EQ(prog().ListaGruvo.conta(), static_cast<int>(ListaBase().size()));
   EXPECT_EQ(prog().ListaGruvo.campo(CodiceALFA, 1), ListaBase().front()[CodiceALFA]);
   EXPECT_EQ(prog().ListaGruvo.campo(CodiceALFA, prog().ListaGruvo.conta()),
@@ -158,7 +158,7 @@ TEST_P(ListaGruvoPresente, LettaSenzaRiscriverla) {
   const QByteArray dati = GetParam().dati;
   c.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"), dati);
   inizio().carica();
-  EXPECT_EQ(leggiByte(fileGruvo()), dati);
+  EXPECT_EQ(LeggiByte(fileGruvo()), dati);
   EXPECT_EQ(prog().ListaGruvo.conta(), dati.isEmpty() ? 0 : dati.count("\r\n") + 1);
   if (prog().ListaGruvo.conta() == 2) {
     EXPECT_EQ(prog().ListaGruvo.campo(DescrizionePersonalizzata, 2),

@@ -85,7 +85,7 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
     dialoghi.attendiMessaggio(QStringLiteral("Riavviare il programma..."), Icona::Informazione,
                               Pulsanti::Ok);
 
-  const QByteArray primaDelComando = leggiByte(fileGruvo());
+  const QByteArray primaDelComando = LeggiByte(fileGruvo());
   clic(inizio().findChild<QPushButton*>(QStringLiteral("Command4")));
   dialoghi.verificaFinito();
 
@@ -108,10 +108,10 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   switch (caso.esito) {
     case Esito::NullaCambiato:
     case Esito::FileTenuto:
-      EXPECT_EQ(leggiByte(fileGruvo()), primaDelComando);
+      EXPECT_EQ(LeggiByte(fileGruvo()), primaDelComando);
       break;
     case Esito::Rigenerato:
-      EXPECT_EQ(leggiByte(fileGruvo()), fileBase());
+      EXPECT_EQ(LeggiByte(fileGruvo()), fileBase());
       break;
     case Esito::ScritturaFallita:
       EXPECT_TRUE(QFileInfo(fileGruvo()).isDir());

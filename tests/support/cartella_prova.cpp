@@ -23,9 +23,11 @@ void CartellaProva::scrivi(const QString& nome, const QByteArray& byte) const {
   if (f.open(QIODevice::WriteOnly)) f.write(byte);
 }
 
-QByteArray CartellaProva::leggi(const QString& nome) const {
-  QFile f(percorso(nome));
+QByteArray LeggiByte(const QString& percorso) {
+  QFile f(percorso);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
+
+QByteArray CartellaProva::leggi(const QString& nome) const { return LeggiByte(percorso(nome)); }
 
 bool CartellaProva::esiste(const QString& nome) const { return QFileInfo::exists(percorso(nome)); }

@@ -5,6 +5,9 @@
 
 #include "store/programma.h"
 
+// The whole file, or "<missing>" when it cannot be read (never equal to expected bytes).
+QByteArray LeggiByte(const QString& percorso);
+
 // A temporary program folder and a Programma whose paths point into it, as start-up sets them.
 class CartellaProva {
  public:
