@@ -81,16 +81,6 @@ bool saltaAgente(const QString& aliquota) {
 }
 bool saltaGruvo(const QString& aliquota) { return aliquota.isEmpty(); }
 
-bool scriviTutto(const QString& percorso, const QByteArray& dati) {
-  QSaveFile f(percorso);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(dati) != dati.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
-
 QStringList righeElenco(const Programma& prog) {
   QStringList righe;
   righe.reserve(prog.ListaCommissionario.conta());
@@ -145,6 +135,16 @@ QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString&)) {
   return byte;
 }
 
+bool ScriviFileIntero(const QString& percorso, const QByteArray& dati) {
+  QSaveFile f(percorso);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(dati) != dati.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
 void LeggiListaGruvo(Programma& prog) {
   prog.SepCampi = kTab;
   prog.ListaGruvo = LeggiFileLista(prog.FileListaGruvo, false);
@@ -158,7 +158,7 @@ void LeggiLista(Programma& prog, RigheElenco* righe) {
 }
 
 bool ScriviLista(Programma& prog, Dialoghi& dialoghi) {
-  if (scriviTutto(prog.FileListaCommissionario, RigheFile(prog.ListaCommissionario, saltaAgente)))
+  if (ScriviFileIntero(prog.FileListaCommissionario, RigheFile(prog.ListaCommissionario, saltaAgente)))
     return true;
   AvvisaScritturaFallita(dialoghi, prog.FileListaCommissionario);
   return false;
@@ -166,7 +166,7 @@ bool ScriviLista(Programma& prog, Dialoghi& dialoghi) {
 
 bool ScriviListaGruvo(Programma& prog, Dialoghi& dialoghi) {
   prog.SepCampi = kTab;
-  if (scriviTutto(prog.FileListaGruvo, RigheFile(prog.ListaGruvo, saltaGruvo))) return true;
+  if (ScriviFileIntero(prog.FileListaGruvo, RigheFile(prog.ListaGruvo, saltaGruvo))) return true;
   AvvisaScritturaFallita(dialoghi, prog.FileListaGruvo);
   return false;
 }

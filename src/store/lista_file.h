@@ -24,6 +24,10 @@ ListaSpecie LeggiFileLista(const QString& percorso, bool agente);
 // Every record as a file line (fields joined by TAB, CR LF), in CP1252.
 QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString& aliquota));
 
+// Writes a whole file beside the old one and puts it in place only when complete: a failed
+// or interrupted write leaves the old file whole. False when it could not be written.
+bool ScriviFileIntero(const QString& percorso, const QByteArray& dati);
+
 void LeggiListaGruvo(Programma& prog);
 // Reads the agent's file and appends each record's line to `righe`.
 void LeggiLista(Programma& prog, RigheElenco* righe);
