@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -136,7 +136,7 @@ void Descrizioni::costruisciControlli() {
   command2_->setObjectName(QStringLiteral("Command2"));
   connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-  auto* elenco = new QListWidget(this);
+  auto* elenco = new QListView(this);
   elenco->setObjectName(QStringLiteral("ListaDescr"));
   elenco->setAccessibleName(QStringLiteral("ListaDescr"));
   elenco->setFont(sansSerif(10, true));
@@ -242,7 +242,7 @@ void Descrizioni::dispostoLista() {
   barraMenu_->setGeometry(0, 0, width(), menu);
   const int striscia = picture1_->height();
   picture1_->setGeometry(0, menu, width(), striscia);
-  QListWidget* lista = listaDescr_->widget();
+  QListView* lista = listaDescr_->widget();
   const int alto = height() - menu - daTwips(60) - striscia;
   if (alto < 0) return;  // a size that cannot be applied leaves the list as it was
   lista->setGeometry(daTwips(30), menu + striscia, std::max(0, width() - daTwips(60)), alto);
@@ -250,7 +250,7 @@ void Descrizioni::dispostoLista() {
 
 bool Descrizioni::eventFilter(QObject* oggetto, QEvent* evento) {
   if (!listaDescr_) return Finestra::eventFilter(oggetto, evento);  // still being built
-  QListWidget* lista = listaDescr_->widget();
+  QListView* lista = listaDescr_->widget();
   if (evento->type() == QEvent::KeyPress) {
     auto* tasto = static_cast<QKeyEvent*>(evento);
     if (oggetto == text1_) {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -84,7 +84,7 @@ ModDescrLista::ModDescrLista(Ambiente& amb) : amb_(amb) {
   connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-  auto* elenco = new QListWidget(this);
+  auto* elenco = new QListView(this);
   elenco->setObjectName(QStringLiteral("List1"));
   elenco->setAccessibleName(QStringLiteral("List1"));
   QFont fisso;
@@ -145,7 +145,7 @@ void ModDescrLista::Form_Load() {
   editore.move(editore.x(), y() + height() + altezzaCornice(this));
   setWindowTitle(QStringLiteral("Descrizioni ufficiali - click per selezionare"));
 
-  QListWidget* lista = list1_->widget();
+  QListView* lista = list1_->widget();
   lista->hide();
   list1_->svuota();
   AbilitaForm(this, false);
@@ -220,10 +220,8 @@ void ModDescrLista::Command1_Click() {
   for (int i = 0; i < list1_->conteggio(); ++i) {
     if (!corrisponde(i, cercato, false)) continue;
     list1_->impostaIndice(i);
-    QListWidget* lista = list1_->widget();
     // "Tutto" shows the line above the match first; "ALFA3" puts the match on top.
-    const int primo = option2_->isChecked() ? i : i - 1;
-    if (primo >= 0) lista->scrollToItem(lista->item(primo), QAbstractItemView::PositionAtTop);
+    list1_->mostraInCima(option2_->isChecked() ? i : i - 1);
     return;
   }
 }

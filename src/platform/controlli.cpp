@@ -1,10 +1,17 @@
 #include "platform/controlli.h"
 
+#include <QAbstractListModel>
 #include <QEvent>
-#include <QListWidget>
+#include <QFontMetrics>
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 
 BarraScorrimento::BarraScorrimento(QScrollBar* barra, QObject* parent)
     : QObject(parent), barra_(barra) {
@@ -49,29 +56,119 @@ void BarraScorrimento::aggiornaWidget() {
   barra_->setValue(valore_);
 }
 
-ElencoVoci::ElencoVoci(QListWidget* elenco, QObject* parent) : QObject(parent), elenco_(elenco) {
-  elenco_->setSelectionMode(QAbstractItemView::SingleSelection);
-  elenco_->viewport()->installEventFilter(this);
+// The lines of a list box for its view. Every line reports one size, as high as a line and as
+// wide as the longest one, so the view (with uniform item sizes) lays out a refill of 32,767
+// lines without measuring each, and still scrolls sideways to the end of the longest.
+class ModelloRighe : public QAbstractListModel {
+ public:
+  explicit ModelloRighe(QListView* vista) : QAbstractListModel(vista), vista_(vista) {}
+
+  const QStringList& righe() const { return righe_; }
+  int rowCount(const QModelIndex& padre = {}) const override {
+    return padre.isValid() ? 0 : static_cast<int>(righe_.size());
+  }
+  QVariant data(const QModelIndex& i, int ruolo) const override {
+    if (!i.isValid() || i.row() >= righe_.size()) return {};
+    if (ruolo == Qt::DisplayRole) return righe_[i.row()];
+    if (ruolo == Qt::SizeHintRole && !misurando_) return dimensione();
+    return {};
+  }
+  void sostituisci(const QStringList& righe) {
+    beginResetModel();
+    righe_ = righe;
+    dimensione_ = {};
+    endResetModel();
+  }
+  void aggiungi(const QStringList& righe) {
+    if (righe.isEmpty()) return;
+    const int n = rowCount();
+    beginInsertRows({}, n, n + static_cast<int>(righe.size()) - 1);
+    righe_.append(righe);
+    dimensione_ = {};
+    endInsertRows();
+  }
+
+ private:
+  QSize dimensione() const;
+
+  QListView* vista_;
+  QStringList righe_;
+  mutable QSize dimensione_;
+  mutable QFont fontMisurato_;
+  mutable bool misurando_ = false;  // the delegate is asking for the widest line's own size
+};
+
+QSize ModelloRighe::dimensione() const {
+  const QFont font = vista_->font();
+  if (dimensione_.isValid() && font == fontMisurato_) return dimensione_;
+  if (righe_.isEmpty()) return {};
+  // The widest line found character by character from a table of widths: shaping every line
+  // would cost more than the whole refill.
+  const QFontMetrics fm(font);
+  std::array<int, 256> latini;
+  latini.fill(-1);
+  QHash<char16_t, int> altri;
+  int stima = -1;
+  qsizetype piuLarga = 0;
+  for (qsizetype r = 0; r < righe_.size(); ++r) {
+    int largo = 0;
+    for (const QChar c : righe_[r]) {
+      const char16_t u = c.unicode();
+      if (u < latini.size()) {
+        if (latini[u] < 0) latini[u] = fm.horizontalAdvance(c);
+        largo += latini[u];
+      } else {
+        auto w = altri.constFind(u);
+        if (w == altri.constEnd()) w = altri.insert(u, fm.horizontalAdvance(c));
+        largo += *w;
+      }
+    }
+    if (largo > stima) {
+      stima = largo;
+      piuLarga = r;
+    }
+  }
+  // The item's own margins come from the delegate, asked for that line as it is.
+  QStyleOptionViewItem opzione;
+  opzione.initFrom(vista_);
+  opzione.font = font;
+  opzione.fontMetrics = fm;
+  opzione.widget = vista_;
+  misurando_ = true;
+  const QSize esatta = vista_->itemDelegate()->sizeHint(opzione, index(static_cast<int>(piuLarga)));
+  misurando_ = false;
+  const int testo = fm.horizontalAdvance(righe_[piuLarga]);
+  dimensione_ = QSize(esatta.width() + std::max(0, stima - testo), esatta.height());
+  fontMisurato_ = font;
+  return dimensione_;
+}
+
+ElencoVoci::ElencoVoci(QListView* vista, QObject* parent)
+    : QObject(parent), vista_(vista), modello_(new ModelloRighe(vista)) {
+  vista_->setSelectionMode(QAbstractItemView::SingleSelection);
+  vista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vista_->setUniformItemSizes(true);
+  vista_->setModel(modello_);
+  vista_->viewport()->installEventFilter(this);
   // The selection, not the current row: taking the focus moves Qt's current row to the first
   // line without selecting it, and that is no click.
-  connect(elenco_, &QListWidget::itemSelectionChanged, this, [this] { selezioneUtente(); });
-  connect(elenco_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  connect(vista_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { selezioneUtente(); });
+  connect(vista_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
     const bool giaCambiato = cambiatoPremendo_;
     premuto_ = cambiatoPremendo_ = false;
     if (giaCambiato) return;  // the press moved the line and ran the handler
-    const int r = elenco_->row(item);
-    if (r != indice_)
-      impostaIndice(r);
-    else if (alClic)
-      alClic();  // a click on the selected line still counts
+    impostaIndice(i.row());   // a click on the selected line still counts
   });
-  connect(elenco_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+  connect(vista_, &QAbstractItemView::doubleClicked, this, [this] {
     if (alDoppioClic) alDoppioClic();
   });
 }
 
+ElencoVoci::~ElencoVoci() = default;
+
 bool ElencoVoci::eventFilter(QObject* oggetto, QEvent* evento) {
-  if (oggetto == elenco_->viewport()) {
+  if (oggetto == vista_->viewport()) {
     // Qt reports a click again when the button comes up after a double click; the first
     // click of the pair already ran the handler.
     if (evento->type() == QEvent::MouseButtonPress) {
@@ -85,8 +182,9 @@ bool ElencoVoci::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void ElencoVoci::selezioneUtente() {
-  const QList<QListWidgetItem*> scelte = elenco_->selectedItems();
-  const int r = scelte.isEmpty() ? -1 : elenco_->row(scelte.first());
+  if (impostando_) return;
+  const QModelIndexList scelte = vista_->selectionModel()->selectedIndexes();
+  const int r = scelte.isEmpty() ? -1 : scelte.first().row();
   if (r < 0 || r == indice_) {
     // The user cannot take the selection away (Ctrl+click): it stays where the program has it.
     if (r != indice_) selezionaWidget();
@@ -105,50 +203,54 @@ void ElencoVoci::selezioneUtente() {
   if (!impostaIndice(r)) selezionaWidget();
 }
 
+int ElencoVoci::conteggio() const { return modello_->rowCount(); }
+
+const QStringList& ElencoVoci::righe() const { return modello_->righe(); }
+
 QString ElencoVoci::riga(int i) const {
-  return (i >= 0 && i < righe_.size()) ? righe_[i] : QString();
+  const QStringList& r = righe();
+  return (i >= 0 && i < r.size()) ? r[i] : QString();
 }
 
 bool ElencoVoci::impostaIndice(int i) {
-  if (i < -1 || i >= righe_.size()) return false;
-  if (i == indice_) return true;
+  if (i < -1 || i >= conteggio()) return false;
   indice_ = i;
   selezionaWidget();
   if (alClic) alClic();
   return true;
 }
 
-void ElencoVoci::svuota() {
-  righe_.clear();
-  indice_ = -1;
-  const QSignalBlocker blocco(elenco_);
-  elenco_->clear();
-}
+void ElencoVoci::svuota() { sostituisci({}); }
 
-void ElencoVoci::aggiungi(const QString& riga) {
-  righe_.append(riga);
-  const QSignalBlocker blocco(elenco_);
-  elenco_->addItem(riga);
-}
+void ElencoVoci::aggiungi(const QString& riga) { aggiungi(QStringList{riga}); }
 
 void ElencoVoci::aggiungi(const QStringList& righe) {
-  righe_.append(righe);
-  const QSignalBlocker blocco(elenco_);
-  elenco_->addItems(righe);
+  impostando_ = true;
+  modello_->aggiungi(righe);
+  impostando_ = false;
 }
 
 void ElencoVoci::sostituisci(const QStringList& righe) {
-  const QSignalBlocker blocco(elenco_);
-  elenco_->setUpdatesEnabled(false);
-  righe_ = righe;
+  impostando_ = true;
   indice_ = -1;
-  elenco_->clear();
-  elenco_->addItems(righe);
-  elenco_->setUpdatesEnabled(true);
+  modello_->sostituisci(righe);
+  impostando_ = false;
+  selezionaWidget();
+}
+
+void ElencoVoci::mostraInCima(int i) {
+  if (i >= 0 && i < conteggio())
+    vista_->scrollTo(modello_->index(i), QAbstractItemView::PositionAtTop);
 }
 
 void ElencoVoci::selezionaWidget() {
-  const QSignalBlocker blocco(elenco_);
-  elenco_->setCurrentRow(indice_);
-  if (indice_ < 0) elenco_->clearSelection();
+  impostando_ = true;
+  QItemSelectionModel* scelta = vista_->selectionModel();
+  if (indice_ < 0) {
+    scelta->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    scelta->clearSelection();
+  } else {
+    scelta->setCurrentIndex(modello_->index(indice_), QItemSelectionModel::ClearAndSelect);
+  }
+  impostando_ = false;
 }

@@ -5,7 +5,8 @@
 #include <functional>
 
 class QScrollBar;
-class QListWidget;
+class QListView;
+class ModelloRighe;
 
 // A scroll bar that holds its own value. Setting it from code runs the change handler at
 // once, inside the setter, and only when the value changes; a value out of range is refused.
@@ -35,26 +36,31 @@ class BarraScorrimento : public QObject {
   int massimo_ = 0;
 };
 
-// A list box that holds its own selected line (-1 for none). Setting the line from code
-// runs the click handler inside the setter only when it changes; emptying or refilling the
-// box never runs it. A user's click runs it every time, as a click does.
+// A list box that holds its own lines and selected line (-1 for none). Setting the line from
+// code runs the click handler inside the setter every time, also when the line is already
+// selected; emptying or refilling the box never runs it. A user's click runs it every time,
+// as a click does. The view shows the lines through a model whose lines all share one size,
+// as wide as the longest line: a refill lays out nothing line by line.
 class ElencoVoci : public QObject {
   Q_OBJECT
  public:
-  explicit ElencoVoci(QListWidget* elenco, QObject* parent = nullptr);
+  explicit ElencoVoci(QListView* vista, QObject* parent = nullptr);
+  ~ElencoVoci() override;
 
-  int conteggio() const { return righe_.size(); }
+  int conteggio() const;
   QString riga(int i) const;  // empty for a line out of range
-  const QStringList& righe() const { return righe_; }
+  const QStringList& righe() const;
   int indice() const { return indice_; }
   // False (and nothing happens) when `i` is neither -1 nor a line of the box.
   bool impostaIndice(int i);
   void svuota();
   void aggiungi(const QString& riga);
   void aggiungi(const QStringList& righe);
-  // Replaces every line at once (one repaint); the selection goes to -1 without a click.
+  // Replaces every line at once; the selection goes to -1 without a click.
   void sostituisci(const QStringList& righe);
-  QListWidget* widget() const { return elenco_; }
+  // Scrolls so that line `i` is the first one shown.
+  void mostraInCima(int i);
+  QListView* widget() const { return vista_; }
 
   std::function<void()> alClic;
   std::function<void()> alDoppioClic;
@@ -66,10 +72,11 @@ class ElencoVoci : public QObject {
  private:
   void selezionaWidget();
   void selezioneUtente();
-  QListWidget* elenco_;
-  QStringList righe_;
+  QListView* vista_;
+  ModelloRighe* modello_;
   int indice_ = -1;
-  bool premuto_ = false;         // a mouse button went down on the list
+  bool impostando_ = false;        // the program is moving the view's selection
+  bool premuto_ = false;           // a mouse button went down on the list
   bool cambiatoPremendo_ = false;  // and that press already moved the line
   int rigaPremuta_ = -1;           // to this line
 };

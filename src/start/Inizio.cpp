@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,7 +71,7 @@ Inizio::Inizio(Ambiente& amb) : amb_(amb) {
   label2_->setAccessibleDescription(QStringLiteral("Label2"));
   label2_->setTextFormat(Qt::PlainText);
 
-  auto* elenco = new QListWidget(this);
+  auto* elenco = new QListView(this);
   elenco->setObjectName(QStringLiteral("File1"));
   elenco->setAccessibleName(QStringLiteral("File1"));
   file1_ = new ElencoVoci(elenco, this);

@@ -1,10 +1,11 @@
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <functional>
 
 #include "prova_lista.h"
+#include "support/righe_vista.h"
 
 // How each command leaves the list window: hidden (still loaded, the editor open) or
 // unloaded (with the editor and the pick list, the start window shown again).
@@ -61,9 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
             false},
         CasoChiusura{"TastoDestro",
                      [](Descrizioni& d) {
-                       QListWidget* l = d.ListaDescr().widget();
-                       QTest::mousePress(l->viewport(), Qt::RightButton, {},
-                                         l->visualItemRect(l->item(1)).center());
+                       QListView* l = d.ListaDescr().widget();
+                       QTest::mousePress(l->viewport(), Qt::RightButton, {}, centroRiga(l, 1));
                        // The right button selects nothing.
                        EXPECT_EQ(d.ListaDescr().indice(), -1);
                      },

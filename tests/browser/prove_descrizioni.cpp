@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include "platform/finestra_utili.h"
 #include "prova_lista.h"
 #include "store/lista_file.h"
+#include "support/righe_vista.h"
 
 namespace {
 using Icona = Dialoghi::Icona;
@@ -167,7 +168,7 @@ TEST_F(ProvaLista, RicercaPerTastoSulQuartoCarattere) {
   };
   prepara();
   apri();
-  QListWidget* lista = elenco().ListaDescr().widget();
+  QListView* lista = elenco().ListaDescr().widget();
   for (const Passo& p : passi) {
     SCOPED_TRACE(QTest::toString(p.tasto));
     QTest::keyClick(lista, p.tasto, p.modificatori);
@@ -180,9 +181,8 @@ TEST_F(ProvaLista, RicercaPerTastoSulQuartoCarattere) {
 TEST_F(ProvaLista, ClicSuUnaRigaMuoveLEditor) {
   prepara();
   apri();
-  QListWidget* lista = elenco().ListaDescr().widget();
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                    lista->visualItemRect(lista->item(2)).center());
+  QListView* lista = elenco().ListaDescr().widget();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centroRiga(lista, 2));
   EXPECT_EQ(elenco().ListaDescr().indice(), 2);
   EXPECT_EQ(hs1(), 3);
   EXPECT_EQ(editor().Text1(1)->text(), QStringLiteral("Polpo"));

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -9,6 +9,7 @@
 
 #include "platform/finestra_utili.h"
 #include "prova_lista.h"
+#include "support/righe_vista.h"
 
 namespace {
 QString blanchi(int n) { return QString(n, u' '); }
@@ -86,12 +87,11 @@ TEST_F(ProvaLista, ClicSuUnaRigaMuoveHsGruvoAlPrimoRecordDelCodice) {
   };
   prepara();
   apri();
-  QListWidget* lista = pickList().List1().widget();
+  QListView* lista = pickList().List1().widget();
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.riga);
     const int prima = hsGruvo();
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualItemRect(lista->item(caso.riga)).center());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centroRiga(lista, caso.riga));
     EXPECT_EQ(pickList().Label1()->text(), QString::fromLatin1(caso.etichetta));
     EXPECT_EQ(hsGruvo(), caso.hsGruvo ? caso.hsGruvo : prima);
     EXPECT_EQ(pickList().List1().indice(), caso.selezione);
@@ -195,7 +195,7 @@ TEST_F(ProvaLista, CercaScorreLaListaSullaRigaTrovata) {
   prepara(kAgente, gruvo);
   apri();
   ModDescrLista& l = pickList();
-  QListWidget* lista = l.List1().widget();
+  QListView* lista = l.List1().widget();
   auto primaVisibile = [lista] { return lista->indexAt(QPoint(2, 2)).row(); };
   l.Text1()->setText(QStringLiteral("voce 40"));
   l.Command1_Click();
@@ -247,7 +247,7 @@ TEST_F(ProvaLista, RidimensionareAdattaLaLista) {
   apri();
   ModDescrLista& l = pickList();
   l.resize(600, 300);
-  QListWidget* lista = l.List1().widget();
+  QListView* lista = l.List1().widget();
   EXPECT_EQ(lista->width(), 600 - daTwips(240));
   EXPECT_EQ(lista->x(), daTwips(60));
   EXPECT_EQ(lista->geometry().bottom() + 1, 300);

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QString>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "platform/controlli.h"
+#include "support/righe_vista.h"
 
 namespace {
 struct BancoBarra : ::testing::Test {
@@ -86,34 +88,38 @@ struct BancoElenco : ::testing::Test {
     widget.show();
   }
   void clicSu(int riga, Qt::KeyboardModifiers tasti = {}) {
-    QTest::mouseClick(widget.viewport(), Qt::LeftButton, tasti,
-                      widget.visualItemRect(widget.item(riga)).center());
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, tasti, centroRiga(&widget, riga));
   }
-  QListWidget widget;
+  bool selezionata(int riga) const {
+    return widget.selectionModel()->isRowSelected(riga, QModelIndex());
+  }
+  QListView widget;
   ElencoVoci elenco;
   std::vector<int> clic;  // the line selected at each run of the click handler
   int doppi = 0;
 };
 
-TEST_F(BancoElenco, DaCodiceSoloQuandoCambia) {
+// Every setting from code is a click, also to the line already selected; a refused one is not.
+TEST_F(BancoElenco, DaCodiceOgniVoltaAncheSullaStessaRiga) {
   EXPECT_EQ(elenco.indice(), -1);
   EXPECT_TRUE(elenco.impostaIndice(1));
-  EXPECT_EQ(widget.currentRow(), 1);
-  EXPECT_TRUE(widget.item(1)->isSelected());
+  EXPECT_EQ(widget.currentIndex().row(), 1);
+  EXPECT_TRUE(selezionata(1));
   EXPECT_TRUE(elenco.impostaIndice(1));
   EXPECT_FALSE(elenco.impostaIndice(3));
   EXPECT_FALSE(elenco.impostaIndice(-2));
   EXPECT_EQ(elenco.indice(), 1);
   EXPECT_TRUE(elenco.impostaIndice(-1));
-  EXPECT_TRUE(widget.selectedItems().isEmpty());
-  EXPECT_EQ(clic, std::vector<int>({1, -1}));
+  EXPECT_FALSE(widget.selectionModel()->hasSelection());
+  EXPECT_TRUE(elenco.impostaIndice(-1));
+  EXPECT_EQ(clic, std::vector<int>({1, 1, -1, -1}));
 }
 
 TEST_F(BancoElenco, SvuotareERiempireNonFannoClic) {
   elenco.impostaIndice(2);
   elenco.svuota();
   EXPECT_EQ(elenco.indice(), -1);
-  EXPECT_EQ(widget.count(), 0);
+  EXPECT_EQ(widget.model()->rowCount(), 0);
   elenco.aggiungi("a");
   elenco.aggiungi(QStringList{"b", "c"});
   elenco.impostaIndice(0);
@@ -122,14 +128,37 @@ TEST_F(BancoElenco, SvuotareERiempireNonFannoClic) {
   EXPECT_EQ(elenco.righe(), QStringList({"x", "y"}));
   EXPECT_EQ(elenco.riga(1), "y");
   EXPECT_EQ(elenco.riga(2), "");
+  EXPECT_EQ(widget.model()->rowCount(), 2);
+  EXPECT_EQ(widget.model()->index(1, 0).data().toString(), "y");
+  EXPECT_FALSE(widget.selectionModel()->hasSelection());
   EXPECT_EQ(clic, std::vector<int>({2, 0}));
+}
+
+// The lines share one size, as wide as the longest wherever it stands, so the view scrolls
+// sideways to the end of it; a longer line added later widens them all.
+TEST_F(BancoElenco, LeRigheLargheQuantoLaPiuLunga) {
+  auto copreTutto = [this](const QString& testo) {
+    QCoreApplication::processEvents();  // the view lays out when the events run
+    const int largo = widget.fontMetrics().horizontalAdvance(testo);
+    for (int r = 0; r < elenco.conteggio(); ++r)
+      EXPECT_GE(rettangoloRiga(&widget, r).width(), largo);
+    EXPECT_GE(widget.horizontalScrollBar()->maximum() + widget.viewport()->width(), largo);
+  };
+  const QString lunga = QString(120, u'W') + QStringLiteral(" èéàòù");
+  elenco.sostituisci({"a", lunga, "b"});
+  copreTutto(lunga);
+  const QString piuLunga = lunga + lunga;
+  elenco.aggiungi(QStringList{piuLunga, "c"});
+  copreTutto(piuLunga);
+  EXPECT_EQ(elenco.righe(), QStringList({"a", lunga, "b", piuLunga, "c"}));
+  EXPECT_EQ(widget.model()->index(3, 0).data().toString(), piuLunga);
 }
 
 // Taking the focus moves Qt's current row to the first line; the program sees no click.
 TEST_F(BancoElenco, IlFuocoNonFaClic) {
   QFocusEvent fuoco(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(&widget, &fuoco);
-  EXPECT_EQ(widget.currentRow(), 0);
+  EXPECT_EQ(widget.currentIndex().row(), 0);
   EXPECT_TRUE(clic.empty());
   EXPECT_EQ(elenco.indice(), -1);
 }
@@ -146,7 +175,7 @@ TEST_F(BancoElenco, TastiEMouseDellUtente) {
   EXPECT_EQ(elenco.indice(), 1);
   clicSu(1, Qt::ControlModifier);  // Ctrl+click cannot take the selection away
   EXPECT_EQ(elenco.indice(), 1);
-  EXPECT_TRUE(widget.item(1)->isSelected());
+  EXPECT_TRUE(selezionata(1));
   EXPECT_EQ(clic, std::vector<int>({0, 1, 2, 2, 1, 1}));
 }
 
@@ -158,14 +187,14 @@ TEST_F(BancoElenco, IlGestoreSpostaLaSelezioneDuranteIlClic) {
   };
   clicSu(2);
   EXPECT_EQ(elenco.indice(), 0);
-  EXPECT_TRUE(widget.item(0)->isSelected());
-  EXPECT_FALSE(widget.item(2)->isSelected());
+  EXPECT_TRUE(selezionata(0));
+  EXPECT_FALSE(selezionata(2));
   EXPECT_EQ(clic, std::vector<int>({2, 0}));
 }
 
 // As the desktop sends it: press, release, double click, release.
 TEST_F(BancoElenco, DoppioClicUnClicEUnDoppio) {
-  const QPointF p = widget.visualItemRect(widget.item(1)).center();
+  const QPointF p = centroRiga(&widget, 1);
   auto manda = [&](QEvent::Type tipo, Qt::MouseButtons premuti) {
     QMouseEvent e(tipo, p, widget.viewport()->mapToGlobal(p), Qt::LeftButton, premuti, {});
     QApplication::sendEvent(widget.viewport(), &e);

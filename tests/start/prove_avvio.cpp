@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include "platform/controlli.h"
@@ -85,7 +85,7 @@ TEST_F(ProvaInizio, FinestraTestiEPulsanti) {
   ASSERT_NE(label2, nullptr);
   EXPECT_EQ(label2->text(), cartellaErrori());
   EXPECT_EQ(label2->accessibleDescription(), QStringLiteral("Label2"));
-  auto* file1 = f.findChild<QListWidget*>(QStringLiteral("File1"));
+  auto* file1 = f.findChild<QListView*>(QStringLiteral("File1"));
   ASSERT_NE(file1, nullptr);
   EXPECT_EQ(file1->accessibleName(), QStringLiteral("File1"));
 
@@ -132,9 +132,9 @@ TEST_F(ProvaInizio, ElencoReportSoloTxtOrdinariComeAllAvvio) {
   inizio().mostra();
   const QStringList attese{QStringLiteral("alfa.txt"), QStringLiteral("Zeta.txt")};
   EXPECT_EQ(inizio().File1().righe(), attese);
-  auto* file1 = inizio().findChild<QListWidget*>(QStringLiteral("File1"));
-  ASSERT_EQ(file1->count(), 2);
-  EXPECT_EQ(file1->item(1)->text(), QStringLiteral("Zeta.txt"));
+  auto* file1 = inizio().findChild<QListView*>(QStringLiteral("File1"));
+  ASSERT_EQ(file1->model()->rowCount(), 2);
+  EXPECT_EQ(file1->model()->index(1, 0).data().toString(), QStringLiteral("Zeta.txt"));
 
   // A report written during the run waits for the next start.
   c.scrivi(QStringLiteral("Liste_errori/nuovo.txt"), "n");

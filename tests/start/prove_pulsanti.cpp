@@ -1,5 +1,5 @@
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -11,6 +11,7 @@
 #include "reference_data/generatore.h"
 #include "reference_data/lista_base.h"
 #include "store/lista_file.h"
+#include "support/righe_vista.h"
 
 namespace {
 using Icona = Dialoghi::Icona;
@@ -163,8 +164,8 @@ TEST_P(ApreReport, DoppioClicPassaIlPercorso) {
         QStringLiteral("Impossibile trovare o lanciare il programma associato .... "),
         Icona::Esclamazione, Pulsanti::Ok);
 
-  auto* elenco = inizio().findChild<QListWidget*>(QStringLiteral("File1"));
-  const QRect riga = elenco->visualItemRect(elenco->item(1));
+  auto* elenco = inizio().findChild<QListView*>(QStringLiteral("File1"));
+  const QRect riga = rettangoloRiga(elenco, 1);
   // A real double-click: the first click selects, the second comes as a double-click.
   QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, riga.center());
   QTest::mouseDClick(elenco->viewport(), Qt::LeftButton, {}, riga.center());
