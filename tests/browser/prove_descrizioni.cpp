@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "platform/finestra_utili.h"
 #include "prova_lista.h"
@@ -128,6 +129,45 @@ TEST_F(ProvaLista, CercaTestoDallaSelezione) {
     }
   }
   EXPECT_TRUE(d.isVisible());  // Enter searched and hid nothing
+  EXPECT_TRUE(dialoghi.visti.isEmpty());
+}
+
+// The editor went elsewhere on its own; a search that ends on the line already selected
+// still moves it back to that line's record.
+TEST_F(ProvaLista, RicercaSullaRigaGiaSelezionataMuoveLEditor) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Descrizioni&)> cerca;
+  };
+  const Caso casi[] = {
+      {"testo che solo la riga 0 contiene",
+       [](Descrizioni& d) {
+         d.Text1()->setText(QStringLiteral("nostrana"));
+         d.Command1_Click();
+       }},
+      {"testo assente, con Invio",
+       [](Descrizioni& d) {
+         d.Text1()->setText(QStringLiteral("zzz"));
+         QTest::keyClick(d.Text1(), Qt::Key_Return);
+       }},
+      {"tasto che nessuna riga ha",
+       [](Descrizioni& d) { QTest::keyClick(d.ListaDescr().widget(), Qt::Key_Z); }},
+      {"descrizione piu' lunga",
+       [](Descrizioni& d) { d.findChild<QAction*>(QStringLiteral("menuDPL"))->trigger(); }},
+  };
+  prepara();
+  apri();
+  Descrizioni& d = elenco();
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    d.ListaDescr().impostaIndice(0);
+    editor().hs1().impostaValore(4);
+    ASSERT_EQ(d.ListaDescr().indice(), 0);
+    caso.cerca(d);
+    EXPECT_EQ(d.ListaDescr().indice(), 0);
+    EXPECT_EQ(hs1(), 1);
+    EXPECT_EQ(editor().Text1(1)->text(), QStringLiteral("Sogliola nostrana"));
+  }
   EXPECT_TRUE(dialoghi.visti.isEmpty());
 }
 

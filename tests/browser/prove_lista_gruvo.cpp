@@ -129,23 +129,27 @@ struct CasoCercaGruvo {
   const char* testo;
   int partenza;
   int attesa;
+  int hsGruvo;  // 3: where the case leaves it, nothing moved
 };
 
 TEST_F(ProvaLista, CercaECercaAncoraNellaListaDiRiferimento) {
   const CasoCercaGruvo casi[] = {
-      {"Tutto: il codice in testa non conta", false, false, "hke", 0, 0},
-      {"Ancora, Tutto: il codice conta", false, true, "hke", 0, 1},
-      {"Cerca parte dalla prima riga", false, false, "  salmo ", 5, 4},
-      {"Cerca trova sempre la stessa", false, false, "solea", 3, 0},
-      {"Ancora parte dopo la selezione", false, true, "solea", 0, 3},
-      {"Ancora non ricomincia", false, true, "solea", 3, 3},
-      {"ALFA3 primo codice uguale", true, false, "sal", 0, 4},
-      {"ALFA3 Ancora il seguente", true, true, "SAL", 4, 5},
-      {"ALFA3 Ancora dopo l'ultimo: fermo", true, true, "SAL", 5, 5},
-      {"ALFA3 codice di due lettere", true, false, "AB", 0, 0},
-      {"ALFA3 sul testo intero no", true, false, "Sogliola", 1, 1},
-      {"testo vuoto", false, true, "   ", 2, 2},
-      {"nulla trovato", false, false, "zzz", 2, 2},
+      {"Tutto: il codice in testa non conta", false, false, "hke", 0, 0, 3},
+      {"Ancora, Tutto: il codice conta", false, true, "hke", 0, 1, 2},
+      {"Cerca parte dalla prima riga", false, false, "  salmo ", 5, 4, 5},
+      {"Cerca trova sempre la stessa", false, false, "solea", 3, 0, 1},
+      {"Ancora parte dopo la selezione", false, true, "solea", 0, 3, 1},
+      {"Ancora non ricomincia", false, true, "solea", 3, 3, 3},
+      {"ALFA3 primo codice uguale", true, false, "sal", 0, 4, 5},
+      {"ALFA3 Ancora il seguente", true, true, "SAL", 4, 5, 5},
+      {"ALFA3 Ancora dopo l'ultimo: fermo", true, true, "SAL", 5, 5, 3},
+      {"ALFA3 codice di due lettere", true, false, "AB", 0, 0, 3},
+      {"ALFA3 sul testo intero no", true, false, "Sogliola", 1, 1, 3},
+      {"testo vuoto", false, true, "   ", 2, 2, 3},
+      {"nulla trovato", false, false, "zzz", 2, 2, 3},
+      // Found again on the line already selected: its click still moves the editor.
+      {"Cerca trova la riga gia' selezionata", false, false, "solea", 0, 0, 1},
+      {"ALFA3 trova la riga gia' selezionata", true, false, "hke", 1, 1, 2},
   };
   prepara();
   apri();
@@ -160,14 +164,28 @@ TEST_F(ProvaLista, CercaECercaAncoraNellaListaDiRiferimento) {
     l.Text1()->setText(QString::fromUtf8(caso.testo));
     QTest::mouseClick(caso.ancora ? l.Command2() : l.Command1(), Qt::LeftButton);
     EXPECT_EQ(l.List1().indice(), caso.attesa);
-    // The line found moves the editor's reference side; a search that finds nothing, or
-    // finds the line already selected, moves nothing.
-    const int atteso = caso.attesa == caso.partenza
-                           ? 3
-                           : PrimoConAlfa(prog().ListaGruvo, l.List1().riga(caso.attesa).left(3));
-    EXPECT_EQ(hsGruvo(), atteso);
+    // The line found moves the editor's reference side; a search that finds nothing moves
+    // nothing.
+    EXPECT_EQ(hsGruvo(), caso.hsGruvo);
   }
   EXPECT_TRUE(dialoghi.visti.isEmpty());
+}
+
+// Shown, the pick list follows the editor again after the line found moved it, and no more.
+TEST_F(ProvaLista, CercaSullaRigaGiaSelezionataConLaListaVisibile) {
+  prepara();
+  apri();
+  ModDescrLista& l = pickList();
+  ASSERT_TRUE(l.isVisible());
+  selezionaSenzaClic(prog(), l, 1);
+  ASSERT_EQ(hsGruvo(), 1);
+  l.Text1()->setText(QStringLiteral("nasello"));
+  QTest::mouseClick(l.Command1(), Qt::LeftButton);
+  EXPECT_EQ(l.List1().indice(), 1);
+  EXPECT_EQ(l.Label1()->text(), QStringLiteral("HKE"));
+  EXPECT_EQ(hsGruvo(), 2);
+  EXPECT_EQ(editor().Text2(1)->text(), QStringLiteral("Nasello"));
+  EXPECT_FALSE(prog().SincroLista);
 }
 
 TEST_F(ProvaLista, InvioEdEscNelleCaselleNonFannoNulla) {
