@@ -1,32 +1,60 @@
-// The agent list editor over 32,767 agent records beside the 1,011 built-in reference records:
-// one "&Modifica" (save, read back, refill the list window), an ALFA search that finds nothing
-// (every record shown with its look-up), and the ALFA look-up, plain scan beside the index.
+// The windows over 32,767 agent records beside the 1,011 built-in reference records, each
+// command timed until the event loop is idle again (layouts and repaints of every window
+// included), as the user waits for it: "Inizio" (the list window, the editor and the pick
+// list open), one "&Modifica" (save, read back, refill the list window), the refill of the
+// list window alone, an ALFA search that finds nothing, and the ALFA look-up, plain scan
+// beside the index.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <memory>
 
 #include "browser/Descrizioni.h"
 #include "editor/ModDescr.h"
-#include "editor/ModDescrLista.h"
 #include "editor/testi_editor.h"
 #include "platform/apertura_file.h"
 #include "platform/controlli.h"
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"
-#include "reference_data/lista_base.h"
+#include "start/Inizio.h"
 #include "store/ambiente.h"
 #include "store/indice_alfa.h"
 #include "store/lista_file.h"
 #include "store/programma.h"
+#include "voci_banco.h"
 
 namespace {
 constexpr int kAgenti = 32767;
+
+// Every event the application delivers, counted: "idle" is a pass of the loop that saw none.
+class ContaEventi : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++visti;
+    return false;
+  }
+  long long visti = 0;
+};
+
+// Runs the event loop until a whole pass delivers no event: what the windows still had to
+// lay out and repaint after a command is part of what the user waits for.
+void FinoAQuiete() {
+  static ContaEventi* conta = [] {
+    auto* c = new ContaEventi;
+    QCoreApplication::instance()->installEventFilter(c);
+    return c;
+  }();
+  long long prima = 0;
+  do {
+    prima = conta->visti;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (conta->visti != prima);
+}
 
 // The search's input box answers with a code no record holds; its message is answered OK.
 class DialoghiBanco : public Dialoghi {
@@ -46,7 +74,8 @@ class ApertureBanco : public ApertureFile {
   bool avvia(const QString&, const QString&) override { return true; }
 };
 
-// One program folder with both lists, the list window, the editor and the pick list open.
+// One program folder with the agent's file; the start window writes the reference file from
+// the built-in list, and its "Inizio" opens the list window, the editor and the pick list.
 struct Banco {
   QTemporaryDir dir;
   Programma prog;
@@ -58,28 +87,16 @@ struct Banco {
 
   Banco() {
     prog.CartellaProgramma = dir.path();
-    prog.FileListaCommissionario = dir.path() + "/_2020_Descri32.txt";
-    prog.FileListaGruvo = dir.path() + "/_2020_Descri32_Gruvo.txt";
-    for (const Voce& v : ListaBase()) prog.ListaGruvo.aggiungi(v);
-    prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
-    // Agent records take reference codes; one in twenty has a code of its own.
-    QRandomGenerator caso(4242u);
-    ListaSpecie agente;
-    for (int r = 1; r <= kAgenti; ++r) {
-      const int g = 1 + static_cast<int>(caso.bounded(prog.ListaGruvo.conta()));
-      Voce v = *prog.ListaGruvo.voce(g);
-      v[DescrizionePersonalizzata] += QStringLiteral(" %1").arg(r);
-      if (r % 20 == 0) v[CodiceALFA] = QStringLiteral("Z%1").arg(r % 90 + 10);
-      agente.aggiungi(v);
-    }
-    prog.ListaCommissionario = agente;
-    QFile f(prog.FileListaCommissionario);
-    if (f.open(QIODevice::WriteOnly)) f.write(RigheFile(agente, nullptr));
+    prog.NomeProgramma = QStringLiteral("descrizioni");
+    QFile f(dir.path() + QStringLiteral("/_2020_Descri32.txt"));
+    if (!f.open(QIODevice::WriteOnly) || !f.write(RigheFile(VociBanco(kAgenti, 4242u), nullptr)))
+      std::abort();
     f.close();
-    finestre.prendi<Descrizioni>().mostra();
-    finestre.istanza<ModDescr>().mostra();
-    QCoreApplication::processEvents();
+    finestre.istanza<Inizio>().mostra();
+    finestre.istanza<Inizio>().Command1_Click();
+    FinoAQuiete();
   }
+  ModDescr& editor() { return finestre.istanza<ModDescr>(); }
 };
 
 Banco& banco() {
@@ -87,26 +104,62 @@ Banco& banco() {
   return *b;
 }
 
+void BM_Inizio(benchmark::State& stato) {
+  Banco& b = banco();
+  Inizio& inizio = b.finestre.istanza<Inizio>();
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    b.editor().scarica();  // closes the list window and the pick list too
+    FinoAQuiete();
+    stato.ResumeTiming();
+    inizio.Command1_Click();
+    FinoAQuiete();
+  }
+  if (b.prog.ListaCommissionario.conta() != kAgenti || !b.editor().isVisible())
+    stato.SkipWithError("the windows did not open");
+}
+BENCHMARK(BM_Inizio)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_Modifica(benchmark::State& stato) {
   Banco& b = banco();
-  ModDescr& e = b.finestre.istanza<ModDescr>();
+  ModDescr& e = b.editor();
   int volta = 0;
   for (auto _ : stato) {
     stato.PauseTiming();
     e.hs1().impostaValore(1000 + (volta++ % 1000));
     e.Text1(1)->setText(QStringLiteral("Descrizione %1").arg(volta));
+    FinoAQuiete();
     stato.ResumeTiming();
     e.Command3_Click();
+    FinoAQuiete();
   }
   if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
 }
 BENCHMARK(BM_Modifica)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// What CaricaLista does to the list window: empty it at once, then all the lines in one go.
+void BM_RiempiElenco(benchmark::State& stato) {
+  Banco& b = banco();
+  Descrizioni& d = b.finestre.istanza<Descrizioni>();
+  const QStringList righe = d.ListaDescr().righe();
+  for (auto _ : stato) {
+    d.svuotaRighe();
+    d.aggiungiRighe(righe);
+    FinoAQuiete();
+  }
+  if (d.ListaDescr().conteggio() != kAgenti) stato.SkipWithError("lines lost");
+}
+BENCHMARK(BM_RiempiElenco)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_RicercaAlfaNonTrovata(benchmark::State& stato) {
   Banco& b = banco();
-  ModDescr& e = b.finestre.istanza<ModDescr>();
+  ModDescr& e = b.editor();
   e.hs1().impostaValore(500);
-  for (auto _ : stato) e.Command8_Click();
+  FinoAQuiete();
+  for (auto _ : stato) {
+    e.Command8_Click();
+    FinoAQuiete();
+  }
   if (e.hs1().valore() != 500) stato.SkipWithError("the search did not go back");
 }
 BENCHMARK(BM_RicercaAlfaNonTrovata)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -133,6 +186,7 @@ BENCHMARK(BM_LookUpAlfa<true>)->Name("BM_LookUpAlfa/indice")->Unit(benchmark::kM
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

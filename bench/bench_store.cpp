@@ -1,9 +1,9 @@
 // The list store at the sizes the program meets (1,011 records, the built-in list) and at the
-// most the old 16-bit counts allowed (32,767): reading, writing and the column sort. The first
-// quicksort runs beside our sort on the same 4,096 records, so the ratio holds on a busy machine.
+// most the old 16-bit counts allowed (32,767), on records drawn from the built-in list:
+// reading, writing and the column sort. The first quicksort runs beside our sort on the same
+// 4,096 records, in random order and already in order, so the ratio holds on a busy machine.
 #include <benchmark/benchmark.h>
 
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "platform/dialoghi.h"
@@ -11,6 +11,7 @@
 #include "store/lista_specie.h"
 #include "store/ordina.h"
 #include "store/programma.h"
+#include "voci_banco.h"
 
 namespace {
 // Nothing fails in the benchmark; a box would be a fault, so it stops the run.
@@ -23,40 +24,19 @@ class DialoghiMuti : public Dialoghi {
   std::optional<QString> scegliProgramma(const QString&) override { std::abort(); }
 };
 
-QString parola(QRandomGenerator& caso, int min, int max) {
-  static const QString lettere = QStringLiteral("abcdefghilmnopqrstuvzàèìòù");
-  const int n = static_cast<int>(caso.bounded(min, max + 1));
-  QString s;
-  s.reserve(n);
-  for (int i = 0; i < n; ++i) s += lettere[static_cast<int>(caso.bounded(lettere.size()))];
-  s[0] = s[0].toUpper();
-  return s;
-}
+ListaSpecie listaBanco(int n) { return VociBanco(n, 20230907u + static_cast<unsigned>(n)); }
 
-// Records shaped like the built-in list's: short rate, two-word names, a three-letter code.
-ListaSpecie listaGenerata(int n) {
-  QRandomGenerator caso(20230907u + static_cast<unsigned>(n));
-  ListaSpecie lista;
-  lista.voci().reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) {
-    Voce v;
-    v[AliquotaIVA] = caso.bounded(2) ? QStringLiteral("10") : QStringLiteral("22");
-    v[DescrizionePersonalizzata] = parola(caso, 4, 12) + u' ' + parola(caso, 3, 10);
-    v[NomeLatino] = parola(caso, 5, 12) + u' ' + parola(caso, 5, 12).toLower();
-    v[Famiglia] = QStringLiteral("Pesci");
-    v[Codice] = QString::number(caso.bounded(1000, 9999));
-    v[NomeInFattura] = v[DescrizionePersonalizzata].toUpper();
-    v[CodiceNumerico] = QString::number(caso.bounded(10000, 99999));
-    v[CodiceALFA] = parola(caso, 3, 3).toUpper();
-    lista.aggiungi(std::move(v));
-  }
+// The same records already in order of the field.
+ListaSpecie listaOrdinata(int n, int campo) {
+  ListaSpecie lista = listaBanco(n);
+  OrdinaColonna(lista, campo);
   return lista;
 }
 
 struct Banco {
   explicit Banco(int n) {
     prog.FileListaCommissionario = dir.path() + QStringLiteral("/_2020_Descri32.txt");
-    prog.ListaCommissionario = listaGenerata(n);
+    prog.ListaCommissionario = listaBanco(n);
     if (!ScriviLista(prog, muti)) std::abort();
   }
   QTemporaryDir dir;
@@ -80,9 +60,8 @@ void BM_Scrivi(benchmark::State& state) {
 }
 BENCHMARK(BM_Scrivi)->Arg(1011)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-// By Latin name, from the generated (unsorted) order each time.
-void BM_OrdinaColonna(benchmark::State& state) {
-  const ListaSpecie originale = listaGenerata(static_cast<int>(state.range(0)));
+// By Latin name, from the same starting order each time.
+void ordinaDa(benchmark::State& state, const ListaSpecie& originale) {
   ListaSpecie lista;
   for (auto _ : state) {
     state.PauseTiming();
@@ -92,26 +71,27 @@ void BM_OrdinaColonna(benchmark::State& state) {
     benchmark::DoNotOptimize(lista.voci().data());
   }
 }
+
+void BM_OrdinaColonna(benchmark::State& state) {
+  ordinaDa(state, listaBanco(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_OrdinaColonna)->Arg(1011)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void BM_OrdinaColonnaInOrdine(benchmark::State& state) {
+  ordinaDa(state, listaOrdinata(static_cast<int>(state.range(0)), NomeLatino));
+}
+BENCHMARK(BM_OrdinaColonnaInOrdine)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // Values with a character the cheap order leaves to the collator: every key goes through it.
 void BM_OrdinaColonnaCollatore(benchmark::State& state) {
-  ListaSpecie originale = listaGenerata(static_cast<int>(state.range(0)));
+  ListaSpecie originale = listaBanco(static_cast<int>(state.range(0)));
   for (Voce& v : originale.voci()) v[NomeLatino] += QStringLiteral("\u00DF");
-  ListaSpecie lista;
-  for (auto _ : state) {
-    state.PauseTiming();
-    lista = originale;
-    state.ResumeTiming();
-    OrdinaColonna(lista, NomeLatino);
-    benchmark::DoNotOptimize(lista.voci().data());
-  }
+  ordinaDa(state, originale);
 }
 BENCHMARK(BM_OrdinaColonnaCollatore)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // The first quicksort over the keys alone, already built: the part our sort replaces.
-void BM_OrdinaChiavi(benchmark::State& state) {
-  const ListaSpecie lista = listaGenerata(static_cast<int>(state.range(0)));
+void ordinaChiavi(benchmark::State& state, const ListaSpecie& lista) {
   QStringList originali;
   for (int r = 1; r <= lista.conta(); ++r)
     originali.append(ChiaveOrdine(lista.campo(NomeLatino, r), r));
@@ -125,7 +105,17 @@ void BM_OrdinaChiavi(benchmark::State& state) {
     benchmark::DoNotOptimize(chiavi.data());
   }
 }
+
+void BM_OrdinaChiavi(benchmark::State& state) {
+  ordinaChiavi(state, listaBanco(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_OrdinaChiavi)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+// In order the first quicksort is at its fastest: no ratio is read from this one.
+void BM_OrdinaChiaviInOrdine(benchmark::State& state) {
+  ordinaChiavi(state, listaOrdinata(static_cast<int>(state.range(0)), NomeLatino));
+}
+BENCHMARK(BM_OrdinaChiaviInOrdine)->Arg(4096)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
