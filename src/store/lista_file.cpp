@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <cstring>
 
@@ -48,8 +49,27 @@ void senzaBlanchi(const char*& a, const char*& b) {
   while (b > a && b[-1] == ' ') --b;
 }
 
+// One string per distinct field value of a file: a list repeats its rates, families, codes
+// and names thousands of times, and strings shared spare as many allocations and frees.
+class ValoriLetti {
+ public:
+  explicit ValoriLetti(qsizetype righe) { visti_.reserve(righe); }
+  QString valore(const char* a, qsizetype n) {
+    if (n <= 0) return {};
+    const QByteArrayView chiave(a, n);  // the file's bytes outlive the read
+    const auto it = visti_.constFind(chiave);
+    if (it != visti_.constEnd()) return *it;
+    QString testo = cp1252::decodificaDa(a, n);
+    visti_.insert(chiave, testo);
+    return testo;
+  }
+
+ private:
+  QHash<QByteArrayView, QString> visti_;
+};
+
 // The same rules as PrendiCampo seven times and the rest as field 8, on the file's bytes.
-Voce voceDaRiga(const char* a, const char* const b, bool agente) {
+Voce voceDaRiga(const char* a, const char* const b, bool agente, ValoriLetti& valori) {
   Voce v;
   int c = 1;
   for (; c < NumeroCampi; ++c) {
@@ -59,12 +79,12 @@ Voce voceDaRiga(const char* a, const char* const b, bool agente) {
     const char* x = a;
     const char* y = tab;
     senzaBlanchi(x, y);
-    v[c] = cp1252::decodificaDa(x, y - x);
+    v[c] = valori.valore(x, y - x);
     a = tab + 1;
   }
   // Field c holds the rest of the line unchanged; when it is not field 8, the ones after it
   // stay empty.
-  v[c] = cp1252::decodificaDa(a, b - a);
+  v[c] = valori.valore(a, b - a);
   if (agente) {
     const char* x = a;
     const char* y = b;
@@ -113,8 +133,10 @@ ListaSpecie LeggiFileLista(const QString& percorso, bool agente) {
   int n = 0;
   perOgniRiga(dati, [&n](const char*, const char*) { ++n; });
   lista.voci().reserve(static_cast<std::size_t>(n));
-  perOgniRiga(dati,
-              [&](const char* a, const char* b) { lista.aggiungi(voceDaRiga(a, b, agente)); });
+  ValoriLetti valori(n);
+  perOgniRiga(dati, [&](const char* a, const char* b) {
+    lista.aggiungi(voceDaRiga(a, b, agente, valori));
+  });
   return lista;
 }
 

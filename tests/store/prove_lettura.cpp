@@ -125,6 +125,29 @@ TEST(Lettura, LeggiListaAccodaLeRigheSenzaSvuotare) {
   EXPECT_EQ(righe.righe, QStringList({"vecchia", "10 - 001 Zeo", "22 - - X <--------definire"}));
 }
 
+// A value the file repeats is held once, in whatever field it stands and whatever blanks were
+// around it; a record's own copy changed in place leaves the others as they were.
+TEST(Lettura, ValoriRipetutiTenutiUnaVolta) {
+  CartellaProva cp;
+  cp.scrivi("_2020_Descri32.txt",
+            "10\tSogliola\tSolea solea\tPesci\tA\tSOGLIOLA\t1\tSOL\r\n"
+            " 10 \tNasello\tMerluccius\t Pesci \tB\tNASELLO\t2\tHKE\r\n"
+            "22\tPesci\t\t\t\t\t\tPesci\r\n");
+  LeggiLista(cp.prog, nullptr);
+  ListaSpecie& l = cp.prog.ListaCommissionario;
+  ASSERT_EQ(l.conta(), 3);
+  auto dati = [&l](int campo, int r) { return (*l.voce(r))[campo].constData(); };
+  EXPECT_EQ(dati(AliquotaIVA, 1), dati(AliquotaIVA, 2));
+  EXPECT_EQ(dati(Famiglia, 1), dati(Famiglia, 2));
+  EXPECT_EQ(dati(Famiglia, 1), dati(DescrizionePersonalizzata, 3));
+  EXPECT_EQ(dati(Famiglia, 1), dati(CodiceALFA, 3));
+  EXPECT_NE(dati(DescrizionePersonalizzata, 1), dati(DescrizionePersonalizzata, 2));
+  (*l.voce(1))[Famiglia] += QStringLiteral(" di mare");
+  EXPECT_EQ(l.campo(Famiglia, 1), QStringLiteral("Pesci di mare"));
+  EXPECT_EQ(l.campo(Famiglia, 2), QStringLiteral("Pesci"));
+  EXPECT_EQ(l.campo(CodiceALFA, 3), QStringLiteral("Pesci"));
+}
+
 // The old 16-bit counts stopped at 32,767 lines and dropped the rest at the next save.
 TEST(Lettura, FileDi40000RigheLettoEScrittoPerIntero) {
   CartellaProva cp;
