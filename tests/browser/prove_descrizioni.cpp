@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -90,6 +93,20 @@ TEST_F(ProvaLista, LaFinestraNonDiventaPiuStrettaDelMinimo) {
   d.resize(700, 500);
   EXPECT_EQ(d.ListaDescr().widget()->width(), 700 - daTwips(60));
   EXPECT_EQ(d.ListaDescr().widget()->geometry().bottom() + 1, 500 - daTwips(60));
+}
+
+// All lines share one size, taken from the longest wherever it stands: the list still scrolls
+// sideways to the end of that line.
+TEST_F(ProvaLista, LaListaScorreFinoAllaFineDellaRigaPiuLunga) {
+  QStringList agente = kAgente;
+  agente[2] = "4\t" + QString(150, u'W') + "\tOctopus vulgaris\tMolluschi\tA3\tPolpo\t203\tOCC";
+  prepara(agente);
+  apri();
+  QListView* lista = elenco().ListaDescr().widget();
+  QCoreApplication::processEvents();
+  const int largo = QFontMetrics(lista->font()).horizontalAdvance(righeElenco()[2]);
+  EXPECT_GT(largo, lista->viewport()->width());
+  EXPECT_GE(lista->horizontalScrollBar()->maximum() + lista->viewport()->width(), largo);
 }
 
 // The text search, from the selection the case starts with (-1 none).
