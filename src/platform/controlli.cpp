@@ -165,8 +165,6 @@ ElencoVoci::ElencoVoci(QListView* vista, QObject* parent)
   });
 }
 
-ElencoVoci::~ElencoVoci() = default;
-
 bool ElencoVoci::eventFilter(QObject* oggetto, QEvent* evento) {
   if (oggetto == vista_->viewport()) {
     // Qt reports a click again when the button comes up after a double click; the first

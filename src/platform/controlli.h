@@ -45,7 +45,6 @@ class ElencoVoci : public QObject {
   Q_OBJECT
  public:
   explicit ElencoVoci(QListView* vista, QObject* parent = nullptr);
-  ~ElencoVoci() override;
 
   int conteggio() const;
   QString riga(int i) const;  // empty for a line out of range
