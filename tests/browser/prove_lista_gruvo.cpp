@@ -122,6 +122,21 @@ TEST_F(ProvaLista, LaListaSegueHsGruvoSoloSeVisibile) {
   EXPECT_FALSE(prog().SincroLista);
 }
 
+// The editor selecting the line already selected still runs its click, under `SincroLista`:
+// the code label is written again and the editor is not sent to the code's first record.
+TEST_F(ProvaLista, LEditoreSullaRigaGiaSelezionataNonSiMuoveDaSe) {
+  prepara();
+  apri();
+  selezionaSenzaClic(prog(), pickList(), 3);
+  pickList().Label1()->clear();
+  editor().HsGruvo().impostaValore(4);
+  EXPECT_EQ(pickList().List1().indice(), 3);
+  EXPECT_EQ(pickList().Label1()->text(), QStringLiteral("SOL"));
+  EXPECT_EQ(hsGruvo(), 4);
+  EXPECT_EQ(editor().Text2(1)->text(), QStringLiteral("Sogliola bis"));
+  EXPECT_FALSE(prog().SincroLista);
+}
+
 struct CasoCercaGruvo {
   const char* nome;
   bool alfa3;
