@@ -109,32 +109,27 @@ TEST_F(ProvaLista, ConSincroListaIlClicNonMuoveLEditore) {
 TEST_F(ProvaLista, LaListaSegueHsGruvoSoloSeVisibile) {
   prepara();
   apri();
+  // Record 4 is the second "SOL": the pick list must not send the editor back to record 1.
+  auto sulSecondoSol = [this] {
+    EXPECT_EQ(pickList().List1().indice(), 3);
+    EXPECT_EQ(pickList().Label1()->text(), QStringLiteral("SOL"));
+    EXPECT_EQ(hsGruvo(), 4);
+    EXPECT_EQ(editor().Text2(1)->text(), QStringLiteral("Sogliola bis"));
+    EXPECT_FALSE(prog().SincroLista);
+  };
   pickList().hide();
   editor().HsGruvo().impostaValore(5);
   EXPECT_EQ(pickList().List1().indice(), 0);
   pickList().show();
-  // Record 4 is the second "SOL": the pick list must not send the editor back to record 1.
   editor().HsGruvo().impostaValore(4);
-  EXPECT_EQ(pickList().List1().indice(), 3);
-  EXPECT_EQ(pickList().Label1()->text(), QStringLiteral("SOL"));
-  EXPECT_EQ(hsGruvo(), 4);
-  EXPECT_EQ(editor().Text2(1)->text(), QStringLiteral("Sogliola bis"));
-  EXPECT_FALSE(prog().SincroLista);
-}
-
-// The editor selecting the line already selected still runs its click, under `SincroLista`:
-// the code label is written again and the editor is not sent to the code's first record.
-TEST_F(ProvaLista, LEditoreSullaRigaGiaSelezionataNonSiMuoveDaSe) {
-  prepara();
-  apri();
+  sulSecondoSol();
+  // Onto the line it already has: the click still runs, under `SincroLista`, and only writes
+  // the code again.
+  editor().HsGruvo().impostaValore(1);
   selezionaSenzaClic(prog(), pickList(), 3);
   pickList().Label1()->clear();
   editor().HsGruvo().impostaValore(4);
-  EXPECT_EQ(pickList().List1().indice(), 3);
-  EXPECT_EQ(pickList().Label1()->text(), QStringLiteral("SOL"));
-  EXPECT_EQ(hsGruvo(), 4);
-  EXPECT_EQ(editor().Text2(1)->text(), QStringLiteral("Sogliola bis"));
-  EXPECT_FALSE(prog().SincroLista);
+  sulSecondoSol();
 }
 
 struct CasoCercaGruvo {
