@@ -621,7 +621,7 @@ void ModDescr::Command3_Click() {
     return;
   }
   const int v = hs1_->valore();
-  Voce* voce = prog.ListaCommissionario.voce(v);
+  Voce* voce = prog.ListaCommissionario.modificaVoce(v);
   if (!voce) return;
   (*voce)[AliquotaIVA] = FormatoAliquota(Text1(0)->text(), prog.SepDecimale);
   for (int i = 1; i < 8; ++i) (*voce)[i + 1] = Text1(i)->text();

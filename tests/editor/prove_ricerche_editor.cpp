@@ -245,7 +245,6 @@ TEST(LookUpAlfa, IndexAgreesWithThePlainScan) {
     v[CodiceALFA] = c;
     prog.ListaGruvo.aggiungi(v);
   }
-  prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
   const char* cercati[] = {"sol", "HKE", "CTC", " CTC", "ctc", "", "sal", "xx", "TUN", "SO"};
   for (const char* c : cercati)
     EXPECT_EQ(PrimoGruvoConAlfa(prog, c), PrimoConAlfa(prog.ListaGruvo, c)) << c;
