@@ -22,9 +22,7 @@ struct Voce {
   std::array<QString, NumeroCampi> campi;
 
   QString& operator[](int campo) { return campi[static_cast<std::size_t>(campo - 1)]; }
-  const QString& operator[](int campo) const {
-    return campi[static_cast<std::size_t>(campo - 1)];
-  }
+  const QString& operator[](int campo) const { return campi[static_cast<std::size_t>(campo - 1)]; }
   bool operator==(const Voce&) const = default;
 };
 

@@ -146,21 +146,21 @@ TEST_F(BancoEditor, EliminaDropsTheRecordAndShowsTheNextOne) {
 }
 
 // The busy state ends on every road, also when the read-back asks the program to end.
-TEST_F(BancoEditor, EliminaLeavesTheBusyStateWhenTheProgramIsToEnd) {
+TEST_F(BancoEditor, EliminaWhoseSaveFailsOnlyTellsAndLeavesTheBusyState) {
   prepara();
   ModDescr& e = apri(1);
+  // The folder of both lists is gone: the failed save must not go on to the loader's
+  // fall-backs, which would end the program or copy another list in its place.
   const QString agente = cartella.percorso("manca/_2020_Descri32.txt");
-  const QString gruvo = cartella.percorso("manca/_2020_Descri32_Gruvo.txt");
   prog().FileListaCommissionario = agente;
-  prog().FileListaGruvo = gruvo;
-  dialoghi
-      .attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, Icona::Esclamazione,
-                        Pulsanti::Ok)
-      .attendiMessaggio("NON trovo il file:\r\n" + gruvo + "\r\nriavviare il programma...",
-                        Icona::Esclamazione, Pulsanti::Ok);
+  prog().FileListaGruvo = cartella.percorso("manca/_2020_Descri32_Gruvo.txt");
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, Icona::Esclamazione,
+                            Pulsanti::Ok);
   e.Command5_Click();
   dialoghi.verificaFinito();
-  EXPECT_TRUE(fine.richiesta());
+  EXPECT_FALSE(fine.richiesta());
+  EXPECT_FALSE(QFile::exists(agente));
+  EXPECT_EQ(elenco().ListaDescr().conteggio(), kAgente.size());
   EXPECT_TRUE(e.isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
