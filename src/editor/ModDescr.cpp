@@ -195,6 +195,10 @@ void ModDescr::allaSospensione(bool trattiene) {
   }
 }
 
+void ModDescr::impostaHs1SenzaGestore(int v) {
+  senzaGestore(*hs1_, [this, v] { hs1_->impostaValore(v); });
+}
+
 void ModDescr::aggiornaMassimoHs1() {
   const int n = amb_.prog.ListaCommissionario.conta();
   if (n == 0) {

@@ -93,6 +93,7 @@ class ModDescr : public Finestra {
   void hs1_Change();
   void HsGruvo_Change();
   void aggiornaMassimoHs1();
+  void impostaHs1SenzaGestore(int v);
   void mostraListaVuota();
   void copiaGruvo(int record);
   void assente();

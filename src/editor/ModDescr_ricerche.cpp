@@ -173,9 +173,11 @@ void ModDescr::Text2_DblClick(int i) {
   const QString latino = SenzaBlanchi(Text2(2)->text());
   for (int r = 1; r <= lista.conta(); ++r)
     if (testo::uguali(lista.campo(NomeLatino, r), latino)) {
-      for (int k = 0; k < 8; ++k) visore_.scrivi(Text1(k), lista.campo(k + 1, r));
-      // Fault mended: hs1 follows, so the record commands act on the record shown.
-      hs1_->impostaValore(r);
+      // hs1 follows, so the record commands act on the record shown; but without the ALFA
+      // look-up, so the reference boxes keep the record double-clicked for "<= Copia".
+      impostaHs1SenzaGestore(r);
+      MostraContatore();
+      MostraVoce();
       return;
     }
 }

@@ -339,6 +339,28 @@ TEST_F(BancoEditor, LatinDoubleClickWithoutMatchShowsAssente) {
   EXPECT_EQ(boxes(1), attesi);
 }
 
+// The reference boxes keep the record the user double-clicked (the second "SOL"), not the
+// first reference record of the agent's code, so "<= Copia" copies from what is shown.
+TEST_F(BancoEditor, LatinDoubleClickKeepsTheReferenceRecordForCopia) {
+  prepara();
+  ModDescr& e = apri(1);
+  e.HsGruvo().impostaValore(6);
+  ASSERT_EQ(boxes(2), campi(kGruvo[5]));
+  QTest::mouseDClick(e.Text2(2), Qt::LeftButton);
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(boxes(1), campi(kAgente[0]));
+  EXPECT_EQ(boxes(2), campi(kGruvo[5]));
+  EXPECT_EQ(e.HsGruvo().valore(), 6);
+  EXPECT_EQ(etichetta("Label2"), "1/5");
+  EXPECT_EQ(etichetta("Label3"), "");
+  EXPECT_EQ(etichetta("Label4"), "Successivo:  HKE Nasello");
+  e.Command6_Click();
+  e.Command3_Click();
+  QStringList attese = kAgente;
+  attese[0] = "10\tSogliola nostrana\tSolea solea\tPesci\tA1\tSogliola bis\t201\tSOL";
+  EXPECT_EQ(fileAgente(), righe(attese));
+}
+
 // After the list was read again elsewhere, the editor shows what stands at hs1 now and its
 // range follows the new count, so "&Modifica" writes no stale record.
 TEST_F(BancoEditor, CurrentRecordIsShownAgainAfterAReloadElsewhere) {
