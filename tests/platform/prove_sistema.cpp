@@ -4,20 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "platform/apertura_file.h"
 #include "platform/copia_unica.h"
 #include "platform/dialoghi_qt.h"
 #include "platform/fine_programma.h"
+#include "platform/traduzioni.h"
 #include "support/dialoghi_finti.h"
 
 namespace {
@@ -253,5 +258,33 @@ TEST(DialoghiQt, InputBoxTestoOAnnulla) {
   EXPECT_EQ(predefinito, "prima");
   quandoAperta<QInputDialog>([](QInputDialog* box) { box->reject(); });
   EXPECT_EQ(d.inputBox("Cerca:", "Titolo", "prima"), std::nullopt);
+}
+
+// Qt's own buttons read in Italian once its translation is loaded, whatever the system says.
+TEST(TraduzioneQt, PulsantiDelleFinestreInItaliano) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm"))
+    GTEST_SKIP() << "Qt's Italian translation is not installed";
+  ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  QTranslator* traduzione = CaricaTraduzioneQt();
+  ASSERT_NE(traduzione, nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+  DialoghiQt d;
+  QString annulla;
+  quandoAperta<QMessageBox>([&](QMessageBox* box) {
+    annulla = box->button(QMessageBox::Cancel)->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(d.messaggio("Continuare?", I::Domanda, P::OkAnnulla, {}), R::Annulla);
+  EXPECT_EQ(annulla.remove(u'&'), "Annulla");
+  quandoAperta<QInputDialog>([&](QInputDialog* box) {
+    if (auto* pulsanti = box->findChild<QDialogButtonBox*>())
+      annulla = pulsanti->button(QDialogButtonBox::Cancel)->text();
+    box->reject();
+  });
+  annulla.clear();
+  EXPECT_EQ(d.inputBox("Cerca:", "Titolo", {}), std::nullopt);
+  EXPECT_EQ(annulla.remove(u'&'), "Annulla");
+  QCoreApplication::removeTranslator(traduzione);
+  delete traduzione;
 }
 }  // namespace
