@@ -23,6 +23,7 @@
 #include "platform/dialoghi_qt.h"
 #include "platform/fine_programma.h"
 #include "platform/traduzioni.h"
+#include "store/percorsi.h"
 #include "support/dialoghi_finti.h"
 
 namespace {
@@ -108,6 +109,46 @@ TEST_F(SistemaFinto, AvviaIlProgrammaSceltoSenzaShell) {
   EXPECT_EQ(attendi("avviato"), "1\n" + f.toLocal8Bit() + "\nfine\n");
   EXPECT_FALSE(sistema.avvia(cartella.filePath("non-esiste"), f));
   EXPECT_FALSE(sistema.avvia(QString(), f));
+}
+
+// An xdg-open that cannot open the file says so with its exit code: the user is told.
+TEST_F(SistemaFinto, XdgOpenCheFallisceDaIlMessaggio) {
+  programma("xdg-mime", kMimeConProgramma);
+  programma("xdg-open", "exit 4\n");
+  const QString f = file("a.txt");
+  EXPECT_EQ(sistema.apri(f), ApertureFile::Esito::Errore);
+  DialoghiFinti d;
+  d.attendiMessaggio(QStringLiteral("Impossibile trovare o lanciare il programma associato .... "),
+                     Dialoghi::Icona::Esclamazione, Dialoghi::Pulsanti::Ok);
+  QString cartella;
+  EXPECT_EQ(ApriConProgramma(sistema, d, f, cartella), 1);
+  d.verificaFinito();
+}
+
+// Without a desktop of its own xdg-open waits for the program it started: still running after
+// the wait, it has opened the file.
+TEST_F(SistemaFinto, XdgOpenAncoraInCorsoHaAperto) {
+  programma("xdg-mime", kMimeConProgramma);
+  programma("xdg-open",
+            "echo fine > '" + cartella.filePath("partito").toLocal8Bit() + "'\n/bin/sleep 3\nexit 1\n");
+  ApertureFileSistema breve(200);
+  EXPECT_EQ(breve.apri(file("a.txt")), ApertureFile::Esito::Aperto);
+  EXPECT_EQ(attendi("partito"), "fine\n");
+}
+
+// While the queries and the opener run, the event loop goes on: the windows repaint.
+TEST_F(SistemaFinto, LeAttesePassanoPerIlCicloDegliEventi) {
+  programma("xdg-mime", "/bin/sleep 0.3\n" + kMimeConProgramma);
+  programma("xdg-open", "/bin/sleep 0.3\nexit 0\n");
+  int giri = 0;
+  bool inCorso = false;
+  QTimer orologio;
+  QObject::connect(&orologio, &QTimer::timeout, [&] { giri += inCorso ? 1 : 0; });
+  orologio.start(10);
+  inCorso = true;
+  EXPECT_EQ(sistema.apri(file("a.txt")), ApertureFile::Esito::Aperto);
+  inCorso = false;
+  EXPECT_GT(giri, 0);
 }
 
 TEST(CopiaUnica, UnaSolaCopiaPerFileDiProgramma) {
