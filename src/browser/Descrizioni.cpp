@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -96,6 +97,10 @@ void Descrizioni::costruisciControlli() {
   voce("menuDPL", QStringLiteral("Cerca la Descrizione più lunga"), &Descrizioni::menuDPL_Click);
   menupop_->addSeparator();
   voce("MenuChiudi", QStringLiteral("Chiudi"), &Descrizioni::MenuChiudi_Click);
+  // As the menu's title promises, whichever control has the focus.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { barraMenu_->setActiveAction(menupop_->menuAction()); });
 
   picture1_ = new QWidget(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));

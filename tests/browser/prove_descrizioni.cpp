@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -226,4 +228,27 @@ TEST_F(ProvaLista, ListaVuotaNonSelezionaNulla) {
   EXPECT_EQ(d.ListaDescr().indice(), -1);
   EXPECT_EQ(fileAgente(), QByteArray());
   EXPECT_EQ(editor().Text1(0)->text(), QString());
+}
+
+// F10 opens the menu, as its title says, from each control that can hold the focus; the key
+// opens the menu and nothing else (no key search).
+TEST_F(ProvaLista, F10ApreIlMenu) {
+  prepara();
+  apri();
+  Descrizioni& d = elenco();
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  auto* menu = d.findChild<QMenu*>(QStringLiteral("menupop"));
+  ASSERT_NE(menu, nullptr);
+  for (QWidget* w : {static_cast<QWidget*>(d.ListaDescr().widget()),
+                     static_cast<QWidget*>(d.Text1()), d.Picture1()}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->setFocus();
+    ASSERT_TRUE(w->hasFocus());
+    QTest::keyClick(w, Qt::Key_F10);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+  }
+  EXPECT_EQ(d.ListaDescr().indice(), -1);
+  EXPECT_TRUE(d.isVisible());
 }
