@@ -77,7 +77,6 @@ int codiceTasto(const QKeyEvent* e) {
 Descrizioni::Descrizioni(Ambiente& amb) : amb_(amb) {
   setObjectName(QStringLiteral("Descrizioni"));
   SenzaMinimizza(this);
-  setMinimumWidth(daTwips(kLarghezzaMinima));
   costruisciControlli();
 }
 
@@ -183,7 +182,7 @@ void Descrizioni::Form_Load() {
 
   if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = schermo->geometry();
-    resize(daTwips(7268), area.height() - daTwips(630));
+    DimensioneEsterna(this, QSize(daTwips(7268), area.height() - daTwips(630)));
     move(area.x() + daTwips(120), area.y() + daTwips(30));
   }
   dispostoLista();
@@ -206,7 +205,11 @@ void Descrizioni::Form_Unload(bool& annulla) {
 
 void Descrizioni::resizeEvent(QResizeEvent* evento) {
   Finestra::resizeEvent(evento);
-  if (width() < daTwips(kLarghezzaMinima)) resize(daTwips(kLarghezzaMinima), height());
+  // The least width is an outer one, like the window's size.
+  const QMargins cornice = Cornice(this);
+  const int minimo = daTwips(kLarghezzaMinima) - cornice.left() - cornice.right();
+  if (minimumWidth() != minimo) setMinimumWidth(minimo);
+  if (width() < minimo) resize(minimo, height());
   dispostoLista();
 }
 

@@ -35,7 +35,8 @@ TEST_F(ProvaLista, CaricamentoLeggeLaListaEAzzeraIndiceLista) {
   EXPECT_EQ(d.Text3()->text(), QStringLiteral("11"));
   EXPECT_FALSE(d.Command2()->isEnabled());
   const QRect schermo = d.screen()->geometry();
-  EXPECT_EQ(d.width(), daTwips(7268));
+  EXPECT_EQ(d.frameGeometry().width(), daTwips(7268));  // outer sizes, frame included
+  EXPECT_EQ(d.frameGeometry().height(), schermo.height() - daTwips(630));
   EXPECT_EQ(d.pos(), QPoint(schermo.x() + daTwips(120), schermo.y() + daTwips(30)));
   const QRect lista = d.ListaDescr().widget()->geometry();
   EXPECT_EQ(lista.x(), daTwips(30));
@@ -85,8 +86,8 @@ TEST_F(ProvaLista, LaFinestraNonDiventaPiuStrettaDelMinimo) {
   prepara();
   Descrizioni& d = finestre.prendi<Descrizioni>();
   d.resize(100, 400);
-  EXPECT_EQ(d.width(), daTwips(3945));
-  EXPECT_EQ(d.ListaDescr().widget()->width(), daTwips(3945) - daTwips(60));
+  EXPECT_EQ(d.frameGeometry().width(), daTwips(3945));
+  EXPECT_EQ(d.ListaDescr().widget()->width(), d.width() - daTwips(60));
   d.resize(700, 500);
   EXPECT_EQ(d.ListaDescr().widget()->width(), 700 - daTwips(60));
   EXPECT_EQ(d.ListaDescr().widget()->geometry().bottom() + 1, 500 - daTwips(60));
