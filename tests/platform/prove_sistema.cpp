@@ -129,8 +129,8 @@ TEST_F(SistemaFinto, XdgOpenCheFallisceDaIlMessaggio) {
 // the wait, it has opened the file.
 TEST_F(SistemaFinto, XdgOpenAncoraInCorsoHaAperto) {
   programma("xdg-mime", kMimeConProgramma);
-  programma("xdg-open",
-            "echo fine > '" + cartella.filePath("partito").toLocal8Bit() + "'\n/bin/sleep 3\nexit 1\n");
+  programma("xdg-open", "echo fine > '" + cartella.filePath("partito").toLocal8Bit() +
+                            "'\n/bin/sleep 3\nexit 1\n");
   ApertureFileSistema breve(200);
   EXPECT_EQ(breve.apri(file("a.txt")), ApertureFile::Esito::Aperto);
   EXPECT_EQ(attendi("partito"), "fine\n");
