@@ -19,7 +19,7 @@ class ApertureFile {
 // after `attesaApertura` milliseconds has opened the file.
 class ApertureFileSistema : public ApertureFile {
  public:
-  explicit ApertureFileSistema(int attesaApertura = 3000) : attesaApertura_(attesaApertura) {}
+  explicit ApertureFileSistema(int attesaApertura = 2000) : attesaApertura_(attesaApertura) {}
   Esito apri(const QString& percorso) override;
   bool avvia(const QString& programma, const QString& percorso) override;
 
