@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -77,7 +78,6 @@ int codiceTasto(const QKeyEvent* e) {
 Descrizioni::Descrizioni(Ambiente& amb) : amb_(amb) {
   setObjectName(QStringLiteral("Descrizioni"));
   SenzaMinimizza(this);
-  setMinimumWidth(daTwips(kLarghezzaMinima));
   costruisciControlli();
 }
 
@@ -97,6 +97,10 @@ void Descrizioni::costruisciControlli() {
   voce("menuDPL", QStringLiteral("Cerca la Descrizione più lunga"), &Descrizioni::menuDPL_Click);
   menupop_->addSeparator();
   voce("MenuChiudi", QStringLiteral("Chiudi"), &Descrizioni::MenuChiudi_Click);
+  // As the menu's title promises, whichever control has the focus.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { barraMenu_->setActiveAction(menupop_->menuAction()); });
 
   picture1_ = new QWidget(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -179,7 +183,7 @@ void Descrizioni::Form_Load() {
 
   if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = schermo->geometry();
-    resize(daTwips(7268), area.height() - daTwips(630));
+    DimensioneEsterna(this, QSize(daTwips(7268), area.height() - daTwips(630)));
     move(area.x() + daTwips(120), area.y() + daTwips(30));
   }
   dispostoLista();
@@ -202,7 +206,11 @@ void Descrizioni::Form_Unload(bool& annulla) {
 
 void Descrizioni::resizeEvent(QResizeEvent* evento) {
   Finestra::resizeEvent(evento);
-  if (width() < daTwips(kLarghezzaMinima)) resize(daTwips(kLarghezzaMinima), height());
+  // The least width is an outer one, like the window's size.
+  const QMargins cornice = Cornice(this);
+  const int minimo = daTwips(kLarghezzaMinima) - cornice.left() - cornice.right();
+  if (minimumWidth() != minimo) setMinimumWidth(minimo);
+  if (width() < minimo) resize(minimo, height());
   dispostoLista();
 }
 

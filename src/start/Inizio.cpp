@@ -44,7 +44,7 @@ Inizio::Inizio(Ambiente& amb) : amb_(amb) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(daTwips(9975), daTwips(3735));
+  DimensioneEsterna(this, QSize(daTwips(9975), daTwips(3735)), true);
 
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));

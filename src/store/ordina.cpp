@@ -1,6 +1,5 @@
 #include "store/ordina.h"
 
-#include <QCollatorSortKey>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -152,7 +151,7 @@ void OrdinaColonna(ListaSpecie& lista, int colonna) {
     }
   }
   if (!fatto) {
-    std::vector<QCollatorSortKey> chiavi;
+    std::vector<testo::Chiave> chiavi;
     chiavi.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) chiavi.push_back(testo::chiaveOrdine(chiave(i)));
     std::iota(ordine.begin(), ordine.end(), 0);

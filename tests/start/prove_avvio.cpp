@@ -65,7 +65,7 @@ TEST_F(ProvaInizio, FinestraTestiEPulsanti) {
   EXPECT_EQ(f.windowTitle(),
             QStringLiteral("Versione 1.32 del 7 Settembre 2023 - per Win da XP a 10 (contiene i "
                            "codici da 031 a 034)"));
-  EXPECT_EQ(f.size(), QSize(665, 249));
+  EXPECT_EQ(f.frameGeometry().size(), QSize(665, 249));  // the outer size, frame included
   EXPECT_EQ(f.minimumSize(), f.maximumSize());
   EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
