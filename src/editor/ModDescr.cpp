@@ -66,7 +66,7 @@ void ModDescr::Form_Load() {
   label5_->setAutoFillBackground(true);
   label5_->setBackgroundRole(QPalette::Window);
 
-  setFixedSize(width(), daTwips(5820));
+  DimensioneEsterna(this, QSize(daTwips(13305), daTwips(5820)), true);
   CentraForm(this);
 
   int riga = amb_.finestre.prendi<Descrizioni>().ListaDescr().indice();
@@ -111,7 +111,6 @@ void ModDescr::Form_Load() {
     if (!cambia) hs1_Change();
   }
 
-  setFixedSize(daTwips(13305), height());
   amb_.finestre.prendi<ModDescrLista>().mostra();
 }
 
@@ -247,6 +246,9 @@ bool ModDescr::eventFilter(QObject* oggetto, QEvent* evento) {
         scarica();
         return true;
       }
+      return false;
+    case QEvent::Resize:
+      if (oggetto == area_) posizionaSuggerimento();
       return false;
     case QEvent::MouseButtonDblClick:
       for (int i = 0; i < 8; ++i) {

@@ -90,6 +90,7 @@ class ModDescr : public Finestra {
   void collegaComandi();
   void impostaSuggerimenti();
   void ordineTabulazione();
+  void posizionaSuggerimento();
   void hs1_Change();
   void HsGruvo_Change();
   void aggiornaMassimoHs1();

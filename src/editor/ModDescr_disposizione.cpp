@@ -13,6 +13,7 @@
 #include "editor/disposizione.h"
 #include "editor/testi_editor.h"
 #include "platform/controlli.h"
+#include "platform/etichetta_destra.h"
 #include "platform/finestra_utili.h"
 #include "store/ambiente.h"
 #include "store/programma.h"
@@ -25,9 +26,10 @@ using disposizione::perTesto;
 using disposizione::pulsante;
 
 namespace {
-// Layout, in pixels of the area under the menu bar.
+// Layout, in pixels of the area under the menu bar. Everything fits the window's outer height
+// under a tall title bar.
 constexpr int kRigaY = 24;
-constexpr int kPassoRiga = 30;
+constexpr int kPassoRiga = 25;
 constexpr int kAltezzaBox = 22;
 constexpr int kCopiaX = daTwips(7800);
 constexpr int kFineAgenti = kCopiaX - kSpazio;
@@ -57,7 +59,7 @@ ModDescr::ModDescr(Ambiente& amb) : amb_(amb) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   visore_.alCambio = [this](bool trattiene) { allaSospensione(trattiene); };
   costruisciControlli();
-  resize(daTwips(13305), daTwips(5820));
+  DimensioneEsterna(this, QSize(daTwips(13305), daTwips(5820)));
 }
 
 ModDescr::~ModDescr() = default;
@@ -115,16 +117,19 @@ void ModDescr::costruisciControlli() {
   }
 
   label2_ = etichetta(area_, QStringLiteral("Label2"), QRect(4, 2, 80, 18), true);
-  label3_ = etichetta(area_, QStringLiteral("Label3"),
-                      QRect(didascaliaX, 2, kFineAgenti - didascaliaX, 18), true);
-  label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The neighbours' lines are right-aligned, but a long one shows its beginning.
+  label3_ = new EtichettaDestra(area_);
+  label3_->setObjectName(QStringLiteral("Label3"));
+  label3_->setAccessibleDescription(QStringLiteral("Label3"));
+  label3_->setGeometry(didascaliaX, 2, kFineAgenti - didascaliaX, 18);
   label6_ =
       etichetta(area_, QStringLiteral("Label6"), QRect(gruvoX, 2, kFineGruvo - gruvoX, 18), false);
   label6_->setText(QStringLiteral("Lista Gruvo rev.10 (riferimento)"));
   const int yFine = yRiga(8);
-  label4_ = etichetta(area_, QStringLiteral("Label4"),
-                      QRect(didascaliaX, yFine, kFineAgenti - didascaliaX, 18), true);
-  label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label4_ = new EtichettaDestra(area_);
+  label4_->setObjectName(QStringLiteral("Label4"));
+  label4_->setAccessibleDescription(QStringLiteral("Label4"));
+  label4_->setGeometry(didascaliaX, yFine, kFineAgenti - didascaliaX, 18);
   // Placed by the load level with Label4.
   label7_ = etichetta(area_, QStringLiteral("Label7"), QRect(gruvoX, yFine + 4, 120, 18), true);
 
@@ -165,7 +170,7 @@ void ModDescr::costruisciControlli() {
   pulsante(area_, QStringLiteral("Command10"), QStringLiteral("Trova"),
            trovaGruvo.translated(0, yRigaAlfa));
 
-  const int yBarre = yPulsanti + 30;
+  const int yBarre = yPulsanti + kAltezzaPulsante + 3;
   auto* barra1 = new QScrollBar(Qt::Horizontal, area_);
   barra1->setObjectName(QStringLiteral("hs1"));
   barra1->setAccessibleName(QStringLiteral("hs1"));
@@ -184,11 +189,8 @@ void ModDescr::costruisciControlli() {
   hs1_->alCambio = [this] { hs1_Change(); };
   hsGruvo_->alCambio = [this] { HsGruvo_Change(); };
 
-  // The hint line stands on the bottom edge of the window, whose height is fixed.
-  const int altezzaArea = daTwips(5820) - barra->heightForWidth(daTwips(13305));
-  label5_ = etichetta(
-      area_, QStringLiteral("Label5"),
-      QRect(0, altezzaArea - kAltezzaSuggerimento - 2, daTwips(13305), kAltezzaSuggerimento), true);
+  // The hint line stands on the bottom edge of the window (placed as the area takes its size).
+  label5_ = etichetta(area_, QStringLiteral("Label5"), QRect(), true);
   label5_->setAlignment(Qt::AlignCenter);
   QFont grassetto = label5_->font();
   grassetto.setPointSize(12);
@@ -205,6 +207,11 @@ void ModDescr::costruisciControlli() {
 
   collegaComandi();
   impostaSuggerimenti();
+}
+
+void ModDescr::posizionaSuggerimento() {
+  label5_->setGeometry(0, area_->height() - kAltezzaSuggerimento - 2, area_->width(),
+                       kAltezzaSuggerimento);
 }
 
 void ModDescr::collegaComandi() {
@@ -276,6 +283,9 @@ void ModDescr::ordineTabulazione() {
       prima = w;
     }
   };
+  // Each column ends on its scroll bar.
   for (int i : perRiga) segue(Text1(i));
+  segue(hs1_->widget());
   for (int i : perRiga) segue(Text2(i));
+  segue(hsGruvo_->widget());
 }

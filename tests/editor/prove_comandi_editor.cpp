@@ -351,14 +351,15 @@ TEST_F(BancoEditor, EseguiShowsTheNewTotalInTheCounter) {
   EXPECT_EQ(e.Text1(0)->text(), "22");
 }
 
-// Tab goes row by row down the agent column, then down the reference column; the rate and
-// family boxes are reached by the mouse only.
+// Tab goes row by row down the agent column to its scroll bar, then down the reference column
+// to its own; the rate and family boxes are reached by the mouse only.
 TEST_F(BancoEditor, TabOrderFollowsTheRows) {
   prepara();
   ModDescr& e = apri();
-  const std::vector<QWidget*> attesi = {e.Text1(1), e.Text1(2), e.Text1(7), e.Text1(5), e.Text1(6),
-                                        e.Text1(4), e.Text2(0), e.Text2(1), e.Text2(2), e.Text2(7),
-                                        e.Text2(5), e.Text2(3), e.Text2(6), e.Text2(4)};
+  const std::vector<QWidget*> attesi = {
+      e.Text1(1),       e.Text1(2), e.Text1(7), e.Text1(5),          e.Text1(6), e.Text1(4),
+      e.hs1().widget(), e.Text2(0), e.Text2(1), e.Text2(2),          e.Text2(7), e.Text2(5),
+      e.Text2(3),       e.Text2(6), e.Text2(4), e.HsGruvo().widget()};
   for (std::size_t k = 0; k + 1 < attesi.size(); ++k) {
     QWidget* dopo = attesi[k]->nextInFocusChain();
     while (dopo && !(dopo->focusPolicy() & Qt::TabFocus)) dopo = dopo->nextInFocusChain();
