@@ -179,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A reference file that cannot be written: start-up goes on, with an empty list and no box.
 TEST_F(ProvaInizio, ListaGruvoNonScrivibileAllAvvioSiProsegue) {
   QDir().mkpath(fileGruvo());
+  // The failure is told, and start-up goes on.
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + fileGruvo(), Icona::Esclamazione,
+                            Pulsanti::Ok);
   inizio().mostra();
+  dialoghi.verificaFinito();
   EXPECT_EQ(prog().ListaGruvo.conta(), 0);
   EXPECT_TRUE(QFileInfo(fileGruvo()).isDir());
   EXPECT_TRUE(inizio().isVisible());

@@ -58,7 +58,8 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   if (caso.prima != Prima::AMano) QFile::remove(fileGruvo());
   if (caso.prima == Prima::Cartella) QDir().mkpath(fileGruvo());
 
-  // Each caption with the number of lines the file held when it came.
+  // Each caption with the number of lines the file held when it came: the new file is put in
+  // place only when complete, so none while the batches are made.
   std::vector<std::pair<QString, int>> didascalie;
   QObject::connect(&inizio(), &QWidget::windowTitleChanged,
                    [&](const QString& t) { didascalie.emplace_back(t, ContaRighe(fileGruvo())); });
@@ -96,10 +97,8 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   const bool scritto = caso.esito == Esito::Rigenerato || caso.esito == Esito::ScritturaFallita;
   std::vector<std::pair<QString, int>> attese;
   if (scritto)
-    for (int k = 1; k <= 4; ++k) {
-      const int righe = caso.esito == Esito::Rigenerato ? LottiBase[k - 1].primo - 1 : 0;
-      attese.emplace_back(QStringLiteral("generazione %1 di 4").arg(k), righe);
-    }
+    for (int k = 1; k <= 4; ++k)
+      attese.emplace_back(QStringLiteral("generazione %1 di 4").arg(k), 0);
   EXPECT_EQ(didascalie, attese);
   if (!scritto) {
     EXPECT_EQ(inizio().windowTitle(), Inizio::Versione());
