@@ -136,10 +136,7 @@ void guasta(OperazioniFile& op, Passo passo) {
       op.scrivi = [](int, const char*, std::size_t) { return Fallisce(EIO); };
       break;
     case Passo::ScritturaACorto:
-      // Half of it goes to the disk, then the disk is full.
-      op.scrivi = [volte = 0](int fd, const char* dati, std::size_t n) mutable {
-        return volte++ == 0 ? ::write(fd, dati, n / 2) : Fallisce(ENOSPC);
-      };
+      ScritturaAMeta(op);
       break;
     case Passo::Sincronia:
       op.sincronizza = [](int) { return static_cast<int>(Fallisce(EIO)); };
@@ -202,6 +199,24 @@ TEST(AccodaSicuro, GuastoLasciaIlVecchioFileONessunFile) {
     }
 }
 
+// On a full disk an append leaves no part of its line, and makes no empty file.
+TEST(AccodaSicuro, DiscoPienoNonLasciaMezzaRigaNeUnFileVuoto) {
+  const QByteArray vecchio = "10\tsenza fine";
+  for (const bool esiste : {true, false}) {
+    SCOPED_TRACE(esiste);
+    CartellaProva cp;
+    if (esiste) cp.scrivi(kAgente, vecchio);
+    {
+      LimiteFile limite(static_cast<rlim_t>(vecchio.size()) + 5);
+      EXPECT_FALSE(
+          AggiungiRigaLista(cp.prog.FileListaCommissionario,
+                            {"10", "Nuova voce piuttosto lunga", "", "", "", "", "", "NUO"}, "\t"));
+    }
+    EXPECT_EQ(cp.leggi(kAgente), esiste ? vecchio : QByteArray("<missing>"));
+    EXPECT_EQ(fileIn(cp.dir.path()), esiste ? QStringList{kAgente} : QStringList{});
+  }
+}
+
 // A save killed half way through its writing, or right before its rename.
 TEST(SalvataggioUcciso, LasciaIlVecchioFileONessunFile) {
   enum class Dove { Scrittura, PrimaDellaRinomina };
@@ -216,11 +231,7 @@ TEST(SalvataggioUcciso, LasciaIlVecchioFileONessunFile) {
         const int stato = InUnFiglio([&] {
           OperazioniFile& op = OperazioniInUso();
           if (dove == Dove::Scrittura)
-            op.scrivi = [](int fd, const char* dati, std::size_t n) {
-              ::write(fd, dati, n / 2);
-              std::raise(SIGKILL);
-              return Fallisce(EIO);
-            };
+            UccisoAMetaScrittura(op);
           else
             op.conferma = [](QSaveFile&) {
               std::raise(SIGKILL);

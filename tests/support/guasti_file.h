@@ -1,19 +1,18 @@
 #pragma once
 // Ways to make a save fail for real or on purpose: the save's system steps replaced for one test,
-// a limit on file sizes (writes past it fail as on a full disk), a full small file system when run
-// as root, and a child process to kill or to run as another user.
+// a limit on file sizes (writes past it fail as on a full disk), a small file system to fill up
+// when run as root.
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QString>
 #include <cerrno>
 #include <csignal>
-#include <functional>
 
 #include "store/operazioni_file.h"
+#include "support/processo_figlio.h"
 
 // The table of system steps for one test; the system's own are put back after it.
 class GuastiFile {
@@ -26,6 +25,22 @@ class GuastiFile {
 inline ssize_t Fallisce(int errore) {
   errno = errore;
   return -1;
+}
+
+// Half of the first write goes to the disk, then the disk is full.
+inline void ScritturaAMeta(OperazioniFile& op) {
+  op.scrivi = [volte = 0](int fd, const char* dati, std::size_t n) mutable {
+    return volte++ == 0 ? ::write(fd, dati, n / 2) : Fallisce(ENOSPC);
+  };
+}
+
+// The process is killed half way through its first write, as by a power cut or the task manager.
+inline void UccisoAMetaScrittura(OperazioniFile& op) {
+  op.scrivi = [](int fd, const char* dati, std::size_t n) {
+    [[maybe_unused]] const ssize_t scritti = ::write(fd, dati, n / 2);
+    std::raise(SIGKILL);
+    return Fallisce(EIO);
+  };
 }
 
 // Writes past `byte` from the start of any file fail (EFBIG), as on a disk that is full.
@@ -65,16 +80,3 @@ class DiscoPiccolo {
  private:
   QString cartella_;
 };
-
-// Runs `corpo` in a child process and gives its wait status; the child leaves with what `corpo`
-// returns, without running any destructor.
-inline int InUnFiglio(const std::function<int()>& corpo) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t figlio = fork();
-  if (figlio == 0) _exit(corpo());
-  int stato = 0;
-  while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
-  }
-  return stato;
-}
