@@ -163,8 +163,9 @@ bool ScriviFileIntero(const QString& percorso, const QByteArray& dati) {
   const int fd = static_cast<int>(f.handle());
   bool ok = scriviTutto(op, fd, dati) && op.sincronizza(fd) == 0;
   if (!ok) f.cancelWriting();
-  // Committed even after a failure: a QSaveFile left open removes its file when destroyed, and
-  // written in place that file is the list itself.
+  // Committed even after a failure, so the file is always closed the regular way: a QSaveFile
+  // destroyed uncommitted removes its file (in some Qt versions also when written in place,
+  // where that file is the list itself).
   ok = op.conferma(f) && ok;
   if (!ok) return false;
   const QFileInfo scritto(percorso);

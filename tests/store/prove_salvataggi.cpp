@@ -255,6 +255,7 @@ TEST(SalvataggioUcciso, LasciaIlVecchioFileONessunFile) {
 struct CasoCartellaChiusa {
   const char* nome;
   std::optional<mode_t> permessiFile;  // nothing: no file
+  bool discoPieno;
   bool scritto;
 };
 
@@ -285,26 +286,32 @@ TEST_P(CartellaChiusa, ScriveSulPostoSoloSeIlFileLoPermette) {
     if (!caso.scritto)
       d.attendiMessaggio("Impossibile scrivere il file:\r\n" + cp.prog.FileListaCommissionario,
                          I::Esclamazione, P::Ok);
+    std::optional<LimiteFile> limite;
+    if (caso.discoPieno) limite.emplace(40);
     const bool ok = ScriviLista(cp.prog, d);
+    limite.reset();
     if (!d.vuoto()) return 2;
     return ok == caso.scritto ? (ok ? 0 : 1) : 2;
   });
   ::chmod(cartella.toLocal8Bit().constData(), 0755);
   ASSERT_TRUE(WIFEXITED(stato)) << stato;
   EXPECT_EQ(WEXITSTATUS(stato), caso.scritto ? 0 : 1);
-  EXPECT_EQ(LeggiByte(cp.prog.FileListaCommissionario), caso.scritto ? nuovo
-                                                        : caso.permessiFile
-                                                            ? kVecchio
-                                                            : QByteArray("<missing>"));
+  const QByteArray dopo = LeggiByte(cp.prog.FileListaCommissionario);
+  if (caso.discoPieno)
+    // Written in place, the list holds what got to the disk: never removed.
+    EXPECT_EQ(dopo, nuovo.left(40));
+  else
+    EXPECT_EQ(dopo, caso.scritto ? nuovo : caso.permessiFile ? kVecchio : QByteArray("<missing>"));
   EXPECT_EQ(fileIn(cartella), caso.permessiFile ? QStringList{kAgente} : QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, CartellaChiusa,
-                         ::testing::Values(CasoCartellaChiusa{"file_scrivibile", 0666, true},
-                                           CasoCartellaChiusa{"file_in_sola_lettura", 0444, false},
-                                           CasoCartellaChiusa{"file_mancante", std::nullopt,
-                                                              false}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CartellaChiusa,
+    ::testing::Values(CasoCartellaChiusa{"file_scrivibile", 0666, false, true},
+                      CasoCartellaChiusa{"file_scrivibile_disco_pieno", 0666, true, false},
+                      CasoCartellaChiusa{"file_in_sola_lettura", 0444, false, false},
+                      CasoCartellaChiusa{"file_mancante", std::nullopt, false, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // Only the list's name, a dot and six letters (what QSaveFile's temporary file is called) goes.
 TEST(AvanziDiSalvataggio, SoloIlNomeDellaListaPiuSeiLettere) {
