@@ -61,8 +61,7 @@ struct Banco {
     prog.FileListaCommissionario = dir.path() + "/_2020_Descri32.txt";
     prog.FileListaGruvo = dir.path() + "/_2020_Descri32_Gruvo.txt";
     for (const Voce& v : ListaBase()) prog.ListaGruvo.aggiungi(v);
-    prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
-    // Agent records take reference codes; one in twenty has a code of its own.
+      // Agent records take reference codes; one in twenty has a code of its own.
     QRandomGenerator caso(4242u);
     ListaSpecie agente;
     for (int r = 1; r <= kAgenti; ++r) {

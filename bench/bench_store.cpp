@@ -37,7 +37,7 @@ QString parola(QRandomGenerator& caso, int min, int max) {
 ListaSpecie listaGenerata(int n) {
   QRandomGenerator caso(20230907u + static_cast<unsigned>(n));
   ListaSpecie lista;
-  lista.voci().reserve(static_cast<std::size_t>(n));
+  lista.modificaVoci().reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) {
     Voce v;
     v[AliquotaIVA] = caso.bounded(2) ? QStringLiteral("10") : QStringLiteral("22");
@@ -97,7 +97,7 @@ BENCHMARK(BM_OrdinaColonna)->Arg(1011)->Arg(4096)->Arg(32767)->Unit(benchmark::k
 // Values with a character the cheap order leaves to the collator: every key goes through it.
 void BM_OrdinaColonnaCollatore(benchmark::State& state) {
   ListaSpecie originale = listaGenerata(static_cast<int>(state.range(0)));
-  for (Voce& v : originale.voci()) v[NomeLatino] += QStringLiteral("\u00DF");
+  for (Voce& v : originale.modificaVoci()) v[NomeLatino] += QStringLiteral("\u00DF");
   ListaSpecie lista;
   for (auto _ : state) {
     state.PauseTiming();

@@ -17,6 +17,7 @@
 
 #include "browser/testo_campi.h"
 #include "editor/ModDescr.h"
+#include "editor/salva_lista.h"
 #include "editor/testi_editor.h"
 #include "platform/confronto_testo.h"
 #include "platform/controlli.h"
@@ -337,16 +338,17 @@ void Descrizioni::Command2_Click() {
   for (int r = 1; r <= p.ListaCommissionario.conta(); ++r)
     if (testo::uguali(p.ListaCommissionario.campo(AliquotaIVA, r), vecchia))
       p.ListaCommissionario.impostaCampo(AliquotaIVA, r, nuova);
-  if (!ScriviLista(p, amb_.dialoghi)) {
-    // The file stayed as it was (the user was told): so do the list and the boxes.
+  const bool salvata = SalvaERicaricaLista(amb_);
+  if (amb_.fine.richiesta()) return;
+  if (!salvata) {
+    // The file stayed as it was (the user was told): so do the list and the typed rates,
+    // also when the file could not be read back.
     p.ListaCommissionario = prima;
     AbilitaForm(this, true);
     return;
   }
-  CaricaLista(p, amb_.dialoghi, amb_.fine, this);
-  if (amb_.fine.richiesta()) return;
-  // An open editor would otherwise hold records that have moved.
-  if (ModDescr* editore = amb_.finestre.seCaricata<ModDescr>()) editore->MostraVoceCorrente();
+  // The rewrite leaves out records without a rate: the counter shows the new total.
+  if (ModDescr* editore = amb_.finestre.seCaricata<ModDescr>()) editore->MostraContatore();
   text2_->clear();
   text3_->clear();
   command2_->setEnabled(false);

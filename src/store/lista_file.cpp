@@ -128,7 +128,7 @@ ListaSpecie LeggiFileLista(const QString& percorso, bool agente) {
   ListaSpecie lista;
   int n = 0;
   perOgniRiga(dati, [&n](const char*, const char*) { ++n; });
-  lista.voci().reserve(static_cast<std::size_t>(n));
+  lista.modificaVoci().reserve(static_cast<std::size_t>(n));
   perOgniRiga(dati,
               [&](const char* a, const char* b) { lista.aggiungi(voceDaRiga(a, b, agente)); });
   return lista;
@@ -210,7 +210,6 @@ void TogliAvanziDiSalvataggio(const QString& percorso) {
 void LeggiListaGruvo(Programma& prog) {
   prog.SepCampi = kTab;
   prog.ListaGruvo = LeggiFileLista(prog.FileListaGruvo, false);
-  prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
 }
 
 void LeggiLista(Programma& prog, RigheElenco* righe) {

@@ -72,7 +72,8 @@ TEST_P(DisposizioneEditor, EveryCaptionAndButtonTextShowsWhole) {
   auto* suggerimento = e.findChild<QLabel*>("Label5");
   for (QWidget* w : visibili(e)) {
     muoviSopra(w);
-    EXPECT_EQ(mancaPerIlTesto(suggerimento), 0) << nome(w) << ": " << suggerimento->text().toStdString();
+    EXPECT_EQ(mancaPerIlTesto(suggerimento), 0)
+        << nome(w) << ": " << suggerimento->text().toStdString();
   }
 }
 

@@ -236,7 +236,7 @@ TEST_F(BancoEditor, EmptyAgentListShowsNothingAndCountsZero) {
   EXPECT_EQ(boxes(1), QStringList(8));
   EXPECT_FALSE(e.findChild<QScrollBar*>("hs1")->isEnabled());
   // The searches answer with their message only.
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("SOL"), QString())
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("SOL"), QString(), "Cerca ALFA")
       .attendiMessaggio("SOL\r\nnon trovato", Dialoghi::Icona::Esclamazione,
                         Dialoghi::Pulsanti::OkAnnulla);
   e.Command8_Click();

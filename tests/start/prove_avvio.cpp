@@ -43,7 +43,7 @@ TEST_F(ProvaInizio, PrimoAvvioCreaLaCartellaScriveLaListaBaseELaLegge) {
   EXPECT_EQ(prog().ListaGruvo.campo(CodiceALFA, 1), ListaBase().front()[CodiceALFA]);
   EXPECT_EQ(prog().ListaGruvo.campo(CodiceALFA, prog().ListaGruvo.conta()),
             ListaBase().back()[CodiceALFA]);
-  EXPECT_GT(prog().IndiceGruvo.primo(ListaBase().back()[CodiceALFA]), 0);
+  EXPECT_GT(prog().IndiceGruvo.primo(prog().ListaGruvo, ListaBase().back()[CodiceALFA]), 0);
   // The agent's list waits for "Inizio".
   EXPECT_FALSE(c.esiste(QStringLiteral("_2020_Descri32.txt")));
   EXPECT_EQ(prog().ListaCommissionario.conta(), 0);

@@ -142,7 +142,7 @@ TEST(Lettura, FileDi40000RigheLettoEScrittoPerIntero) {
   LeggiListaGruvo(cp.prog);
   ASSERT_EQ(cp.prog.ListaGruvo.conta(), 40000);
   EXPECT_EQ(cp.prog.ListaGruvo.campo(DescrizionePersonalizzata, 40000), "Descrizione 40000");
-  EXPECT_EQ(cp.prog.IndiceGruvo.primo("A99"), 99);
+  EXPECT_EQ(cp.prog.IndiceGruvo.primo(cp.prog.ListaGruvo, "A99"), 99);
   cp.scrivi("_2020_Descri32_Gruvo.txt", "");
   DialoghiFinti nessuno;
   ASSERT_TRUE(ScriviListaGruvo(cp.prog, nessuno));
