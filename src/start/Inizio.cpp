@@ -158,12 +158,13 @@ void Inizio::Form_Load() {
   TogliAvanziDiSalvataggio(p.FileListaGruvo);
 
   // An existing file is kept as it is, even when empty.
-  if (!EsisteFile(p.FileListaGruvo) && !ScriviListaBase(p.FileListaGruvo))
-    AvvisaScritturaFallita(amb_.dialoghi, p.FileListaGruvo);
+  const bool nonScritta = !EsisteFile(p.FileListaGruvo) && !ScriviListaBase(p.FileListaGruvo);
   LeggiListaGruvo(p);
 
   aggiornaCommand3();
   PuntatoreOccupato(false);
+  // Told with the arrow back, over a window that takes no wait.
+  if (nonScritta) AvvisaScritturaFallita(amb_.dialoghi, p.FileListaGruvo);
   repaint();
 }
 

@@ -264,8 +264,13 @@ TEST_F(ProvaInizio, PrimoAvvioConScritturaFallitaAMetaNonLasciaUnaListaParziale)
   ScritturaAMeta(guasti.op);
   dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + fileGruvo(), Icona::Esclamazione,
                             Pulsanti::Ok);
+  // The message comes with the arrow back.
+  dialoghi.dopo = "Impossibile scrivere il file:\r\n" + fileGruvo();
+  bool frecciaAlMessaggio = false;
+  dialoghi.azione = [&] { frecciaAlMessaggio = QGuiApplication::overrideCursor() == nullptr; };
   inizio().mostra();
   dialoghi.verificaFinito();
+  EXPECT_TRUE(frecciaAlMessaggio);
   EXPECT_FALSE(QFileInfo::exists(fileGruvo()));
   EXPECT_TRUE(QDir(c.dir.path()).entryList(QDir::Files).isEmpty());
   EXPECT_EQ(prog().ListaGruvo.conta(), 0);
