@@ -49,6 +49,11 @@ const std::vector<CasoLettura>& casiLettura() {
        {otto({"10", "", "", "", "", "", "", "AB"}), otto({"10", "", "", "", "", "", "", "  "}),
         otto({"10", "", "", "", "", "", "", " A B"})},
        {"-", "-", " A B"}},
+      // Four characters, but two once its blanks are gone: short.
+      {"codice_corto_tra_blanchi",
+       "10\t\t\t\t\t\t\t AB \r\n",
+       {otto({"10", "", "", "", "", "", "", " AB "})},
+       {"-"}},
       {"ultima_riga_senza_cr_lf", "a\r\nb", {otto({"a"}), otto({"b"})}, {"-", "-"}},
       {"cr_lf_cr_lf_in_fondo_una_voce_vuota_in_piu",
        "a\r\n\r\n",
