@@ -85,7 +85,7 @@ BENCHMARK(BM_OrdinaColonnaInOrdine)->Arg(4096)->Unit(benchmark::kMillisecond);
 // Values with a character the cheap order leaves to the collator: every key goes through it.
 void BM_OrdinaColonnaCollatore(benchmark::State& state) {
   ListaSpecie originale = listaBanco(static_cast<int>(state.range(0)));
-  for (Voce& v : originale.voci()) v[NomeLatino] += QStringLiteral("\u00DF");
+  for (Voce& v : originale.modificaVoci()) v[NomeLatino] += QStringLiteral("\u00DF");
   ordinaDa(state, originale);
 }
 BENCHMARK(BM_OrdinaColonnaCollatore)->Arg(4096)->Arg(32767)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ inline ListaSpecie VociBanco(int n, quint32 seme) {
   const std::vector<Voce>& base = ListaBase();
   QRandomGenerator caso(seme);
   ListaSpecie lista;
-  lista.voci().reserve(static_cast<std::size_t>(n));
+  lista.modificaVoci().reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) {
     Voce v = base[caso.bounded(static_cast<quint32>(base.size()))];
     if (r % 20 == 0) v[CodiceALFA] = QStringLiteral("Z%1").arg(r % 90 + 10);

@@ -5,6 +5,7 @@
 #include "platform/dialoghi_qt.h"
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"
+#include "platform/traduzioni.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
 #include "store/programma.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   // Our windows are never closed, only unloaded and hidden: the registry says when the last
   // one went, and a message box closing while every window is hidden must not end the run.
   QApplication::setQuitOnLastWindowClosed(false);
+  CaricaTraduzioneQt();
 
   Programma prog;
   prog.CartellaProgramma = QCoreApplication::applicationDirPath();

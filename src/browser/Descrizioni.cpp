@@ -12,11 +12,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "browser/testo_campi.h"
 #include "editor/ModDescr.h"
+#include "editor/salva_lista.h"
 #include "editor/testi_editor.h"
 #include "platform/confronto_testo.h"
 #include "platform/controlli.h"
@@ -76,7 +78,6 @@ int codiceTasto(const QKeyEvent* e) {
 Descrizioni::Descrizioni(Ambiente& amb) : amb_(amb) {
   setObjectName(QStringLiteral("Descrizioni"));
   SenzaMinimizza(this);
-  setMinimumWidth(daTwips(kLarghezzaMinima));
   costruisciControlli();
 }
 
@@ -96,6 +97,10 @@ void Descrizioni::costruisciControlli() {
   voce("menuDPL", QStringLiteral("Cerca la Descrizione più lunga"), &Descrizioni::menuDPL_Click);
   menupop_->addSeparator();
   voce("MenuChiudi", QStringLiteral("Chiudi"), &Descrizioni::MenuChiudi_Click);
+  // As the menu's title promises, whichever control has the focus.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { barraMenu_->setActiveAction(menupop_->menuAction()); });
 
   picture1_ = new QWidget(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -178,7 +183,7 @@ void Descrizioni::Form_Load() {
 
   if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = schermo->geometry();
-    resize(daTwips(7268), area.height() - daTwips(630));
+    DimensioneEsterna(this, QSize(daTwips(7268), area.height() - daTwips(630)));
     move(area.x() + daTwips(120), area.y() + daTwips(30));
   }
   dispostoLista();
@@ -201,7 +206,11 @@ void Descrizioni::Form_Unload(bool& annulla) {
 
 void Descrizioni::resizeEvent(QResizeEvent* evento) {
   Finestra::resizeEvent(evento);
-  if (width() < daTwips(kLarghezzaMinima)) resize(daTwips(kLarghezzaMinima), height());
+  // The least width is an outer one, like the window's size.
+  const QMargins cornice = Cornice(this);
+  const int minimo = daTwips(kLarghezzaMinima) - cornice.left() - cornice.right();
+  if (minimumWidth() != minimo) setMinimumWidth(minimo);
+  if (width() < minimo) resize(minimo, height());
   dispostoLista();
 }
 
@@ -337,16 +346,17 @@ void Descrizioni::Command2_Click() {
   for (int r = 1; r <= p.ListaCommissionario.conta(); ++r)
     if (testo::uguali(p.ListaCommissionario.campo(AliquotaIVA, r), vecchia))
       p.ListaCommissionario.impostaCampo(AliquotaIVA, r, nuova);
-  if (!ScriviLista(p, amb_.dialoghi)) {
-    // The file stayed as it was (the user was told): so do the list and the boxes.
+  const bool salvata = SalvaERicaricaLista(amb_);
+  if (amb_.fine.richiesta()) return;
+  if (!salvata) {
+    // The file stayed as it was (the user was told): so do the list and the typed rates,
+    // also when the file could not be read back.
     p.ListaCommissionario = prima;
     AbilitaForm(this, true);
     return;
   }
-  CaricaLista(p, amb_.dialoghi, amb_.fine, this);
-  if (amb_.fine.richiesta()) return;
-  // An open editor would otherwise hold records that have moved.
-  if (ModDescr* editore = amb_.finestre.seCaricata<ModDescr>()) editore->MostraVoceCorrente();
+  // The rewrite leaves out records without a rate: the counter shows the new total.
+  if (ModDescr* editore = amb_.finestre.seCaricata<ModDescr>()) editore->MostraContatore();
   text2_->clear();
   text3_->clear();
   command2_->setEnabled(false);

@@ -2,18 +2,25 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "platform/finestra.h"
+#include "platform/visore.h"
 
 struct Ambiente;
 class BarraScorrimento;
+class CaselleVoce;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
 
-// The agent list editor: agent record `hs1` beside reference record `HsGruvo`.
+// The agent list editor: agent record `hs1` beside reference record `HsGruvo`. One class over
+// several files: ModDescr.cpp (load, displays, scroll bars, keys and hints, closing),
+// ModDescr_disposizione.cpp (controls and layout), ModDescr_menu.cpp (the menu bar),
+// ModDescr_comandi.cpp (record commands), ModDescr_ricerche.cpp (searches and look-ups).
 class ModDescr : public Finestra {
   Q_OBJECT
  public:
@@ -23,9 +30,11 @@ class ModDescr : public Finestra {
   BarraScorrimento& hs1();
   BarraScorrimento& HsGruvo();
 
-  // After the agent's list was read again elsewhere (the list window's change of rate):
-  // hs1's range follows the new count and the record at hs1 is shown again with its look-up.
+  // After the agent's list was read again: hs1's range follows the new count and the record
+  // at hs1 is shown again with its look-up.
   void MostraVoceCorrente();
+  // The counter `Label2`: the record at hs1 and the number of records.
+  void MostraContatore();
 
   // The record displays.
   void MostraVoce();
@@ -57,8 +66,14 @@ class ModDescr : public Finestra {
   void Text1_DblClick(int i);
   void Text2_DblClick(int i);
 
-  QLineEdit* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
+  QLineEdit* Text1(int i) const;
   QLineEdit* Text2(int i) const { return text2_[static_cast<std::size_t>(i)]; }
+  // A menu item by its name ("MenuOrdinaAlfa", "MenuFaiTutto", ...); nullptr for none.
+  QAction* azione(const QString& nome) const { return azioni_.value(nome); }
+  QPushButton* Command15() const { return command15_; }  // "Correggi Tutto"
+  QListWidget* List2() const { return list2_; }
+  // Every write of the window's boxes and labels goes through here.
+  Visore& visore() { return visore_; }
 
   // Remembered texts of the agent searches; they outlive the window's closing.
   QString UltimoAlfaCercato;
@@ -72,33 +87,36 @@ class ModDescr : public Finestra {
  private:
   void costruisciControlli();
   void costruisciMenu(QMenuBar* barra);
+  void collegaComandi();
+  void impostaSuggerimenti();
+  void ordineTabulazione();
+  void posizionaSuggerimento();
   void hs1_Change();
   void HsGruvo_Change();
-  void ricaricaLista();
   void aggiornaMassimoHs1();
+  void impostaHs1SenzaGestore(int v);
   void mostraListaVuota();
   void copiaGruvo(int record);
-  bool tastoAliquota(QKeyEvent* tasto);
+  void assente();
   // An agent search by ALFA code (equals) or Latin name (contains), from record 1 or on from
   // the record shown; a reference search by one field.
   void cercaAgenti(const QString& cercato, bool daCapo, bool alfa);
+  // Asks for the text (offering the one remembered), remembers it and searches from record 1.
+  void cercaDaCapo(const QString& prompt, const QString& titolo, QString& ricordato, bool alfa);
   void cercaGruvo(const QString& prompt, const QString& titolo, int campo);
   void nascondiElenco(bool nascondi);
-  // While a scan runs, what the displays write is held and reaches the controls at its end
-  // (laying out texts record after record would cost more than the scan itself).
-  void sospendiDisegno(bool sospendi);
-  void mostraTesto(QWidget* controllo, const QString& testo);
-  QString mostrato(QLineEdit* box) const;
+  // The window's part of a hold of the displays: repaints, and the pick list's line.
+  void allaSospensione(bool trattiene);
   QString suggerimento(QObject* oggetto) const;
 
   Ambiente& amb_;
+  Visore visore_;
   BarraScorrimento* hs1_ = nullptr;
   BarraScorrimento* hsGruvo_ = nullptr;
 
   QWidget* area_ = nullptr;
-  std::array<QLineEdit*, 8> text1_{};
+  CaselleVoce* caselle_ = nullptr;
   std::array<QLineEdit*, 8> text2_{};
-  std::array<QLabel*, 8> label1_{};
   std::array<QPushButton*, 8> command14_{};
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
@@ -106,10 +124,10 @@ class ModDescr : public Finestra {
   QLabel* label5_ = nullptr;
   QLabel* label6_ = nullptr;
   QLabel* label7_ = nullptr;
+  QPushButton* command15_ = nullptr;
   QListWidget* list2_ = nullptr;
+  QHash<QString, QAction*> azioni_;
   QHash<QObject*, QString> suggerimenti_;
   bool listaVuota_ = false;
-  bool differito_ = false;
   bool sincroPendente_ = false;
-  QHash<QWidget*, QString> ombra_;
 };

@@ -29,17 +29,6 @@ QPushButton* pulsante(QWidget* padre, const char* nome, const QString& testo) {
   return p;
 }
 
-// Title bar and borders: a window not shown yet has no frame to measure, so take that of one
-// of the program's windows on screen; the editor would otherwise stand over the bottom edge.
-int altezzaCornice(const QWidget* finestra) {
-  const int propria = finestra->frameGeometry().height() - finestra->height();
-  if (propria > 0) return propria;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    if (w != finestra && w->isVisible() && w->isWindow() && !w->isMinimized())
-      if (const int c = w->frameGeometry().height() - w->height(); c > 0) return c;
-  return 0;
-}
-
 QRadioButton* opzione(QWidget* padre, const char* nome, const QString& testo) {
   auto* o = new QRadioButton(testo, padre);
   o->setObjectName(QString::fromLatin1(nome));
@@ -51,7 +40,7 @@ QRadioButton* opzione(QWidget* padre, const char* nome, const QString& testo) {
 ModDescrLista::ModDescrLista(Ambiente& amb) : amb_(amb) {
   setObjectName(QStringLiteral("ModDescrLista"));
   SenzaMinimizza(this);
-  resize(daTwips(12000), daTwips(3630));
+  DimensioneEsterna(this, QSize(daTwips(12000), daTwips(3630)));
 
   picture1_ = new QWidget(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -131,7 +120,8 @@ void ModDescrLista::Form_Load() {
   if (QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = schermo->geometry();
     const int largo = area.width() - daTwips(240);
-    resize(largo, height());
+    const QMargins cornice = Cornice(this);
+    DimensioneEsterna(this, QSize(largo, height() + cornice.top() + cornice.bottom()));
     move(area.x() + (area.width() - largo) / 2, area.y() + daTwips(120));
   }
   for (QWidget* w : {static_cast<QWidget*>(option1_), static_cast<QWidget*>(option2_),
@@ -142,7 +132,8 @@ void ModDescrLista::Form_Load() {
   }
   // The editor stands right below this window's frame.
   ModDescr& editore = amb_.finestre.prendi<ModDescr>();
-  editore.move(editore.x(), y() + height() + altezzaCornice(this));
+  const QMargins cornice = Cornice(this);
+  editore.move(editore.x(), y() + height() + cornice.top() + cornice.bottom());
   setWindowTitle(QStringLiteral("Descrizioni ufficiali - click per selezionare"));
 
   QListView* lista = list1_->widget();

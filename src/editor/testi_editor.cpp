@@ -52,7 +52,7 @@ QString FamigliaSeguente(const QString& famiglia) {
 }
 
 int PrimoGruvoConAlfa(const Programma& prog, const QString& alfa) {
-  const int r = prog.IndiceGruvo.primo(alfa);
+  const int r = prog.IndiceGruvo.primo(prog.ListaGruvo, alfa);
   if (r == 0) return 0;
   // The index is rebuilt whenever the list is read or sorted; should it lag behind a change
   // made in place, the plain scan still gives the right record.

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -16,6 +17,8 @@
 BarraScorrimento::BarraScorrimento(QScrollBar* barra, QObject* parent)
     : QObject(parent), barra_(barra) {
   aggiornaWidget();
+  barra_->setFocusPolicy(Qt::StrongFocus);
+  barra_->installEventFilter(this);
   // Signals are blocked whenever code moves the widget, so whatever arrives here is the user's.
   connect(barra_, &QScrollBar::valueChanged, this, [this](int v) {
     if (!impostaValore(v)) aggiornaWidget();
@@ -31,6 +34,42 @@ bool BarraScorrimento::impostaValore(int v) {
   valore_ = v;
   aggiornaWidget();
   if (alCambio) alCambio();
+  return true;
+}
+
+// Qt's horizontal bar moves back on the right arrow: the keys are ours.
+bool BarraScorrimento::eventFilter(QObject* oggetto, QEvent* evento) {
+  if (oggetto != barra_ || evento->type() != QEvent::KeyPress)
+    return QObject::eventFilter(oggetto, evento);
+  const auto* tasto = static_cast<QKeyEvent*>(evento);
+  if (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const long long piccolo = barra_->singleStep(), grande = barra_->pageStep();
+  long long v = valore_;
+  switch (tasto->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      v -= piccolo;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      v += piccolo;
+      break;
+    case Qt::Key_PageUp:
+      v -= grande;
+      break;
+    case Qt::Key_PageDown:
+      v += grande;
+      break;
+    case Qt::Key_Home:
+      v = minimo_;
+      break;
+    case Qt::Key_End:
+      v = massimo_;
+      break;
+    default:
+      return false;
+  }
+  impostaValore(static_cast<int>(std::clamp<long long>(v, minimo_, massimo_)));
   return true;
 }
 

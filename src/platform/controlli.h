@@ -11,6 +11,8 @@ class ModelloRighe;
 // A scroll bar that holds its own value. Setting it from code runs the change handler at
 // once, inside the setter, and only when the value changes; a value out of range is refused.
 // The user's moves reach the same setter. Qt's own signals never drive program logic.
+// It takes the keyboard focus; its arrow and page keys move back (left, up) and forward
+// (right, down), Home and End to its ends.
 class BarraScorrimento : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +29,9 @@ class BarraScorrimento : public QObject {
   QScrollBar* widget() const { return barra_; }
 
   std::function<void()> alCambio;
+
+ protected:
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   void aggiornaWidget();

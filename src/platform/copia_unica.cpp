@@ -23,6 +23,18 @@ CopiaUnica::CopiaUnica(const QString& percorsoProgramma, const QString& cartella
 
 CopiaUnica::~CopiaUnica() = default;
 
-bool CopiaUnica::acquisisci() { return blocco_->isLocked() || blocco_->tryLock(0); }
+bool CopiaUnica::acquisisci() {
+  if (blocco_->isLocked() || blocco_->tryLock(0)) return true;
+  // A lock whose process is gone is taken over by tryLock itself. One that names no process (a
+  // copy killed while it wrote it leaves it empty) never counts as stale with no stale time, and
+  // would bar every later start: it is taken over too, unless a running copy still holds it
+  // (its owner keeps a system lock on the file, and then the removal fails).
+  if (blocco_->error() != QLockFile::LockFailedError ||
+      blocco_->getLockInfo(nullptr, nullptr, nullptr))
+    return false;
+  return blocco_->removeStaleLockFile() && blocco_->tryLock(0);
+}
+
+QString CopiaUnica::file() const { return blocco_->fileName(); }
 
 void CopiaUnica::rilascia() { blocco_->unlock(); }

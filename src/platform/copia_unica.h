@@ -13,6 +13,8 @@ class CopiaUnica {
   // True when this is the only copy; the lock is then held until `rilascia` or destruction.
   bool acquisisci();
   void rilascia();
+  // The lock file.
+  QString file() const;
 
  private:
   std::unique_ptr<QLockFile> blocco_;

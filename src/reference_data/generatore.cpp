@@ -1,21 +1,22 @@
 #include "reference_data/generatore.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "platform/cp1252.h"
 #include "reference_data/lista_base.h"
+#include "store/lista_file.h"
 #include "store/programma.h"
 
 namespace {
-QByteArray righe(int primo, int ultimo, const QString& sep) {
+const QString kTab = QStringLiteral("\t");
+
+// Records primo..ultimo of ListaBase as file lines.
+QByteArray righe(int primo, int ultimo) {
   const std::vector<Voce>& lista = ListaBase();
   QString testo;
   testo.reserve((ultimo - primo + 1) * 110);
   for (int r = primo; r <= ultimo; ++r) {
     const Voce& v = lista[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c <= NumeroCampi; ++c) {
-      if (c > 1) testo += sep;
+      if (c > 1) testo += kTab;
       testo += v[c];
     }
     testo += QStringLiteral("\r\n");
@@ -23,37 +24,28 @@ QByteArray righe(int primo, int ultimo, const QString& sep) {
   return cp1252::codifica(testo);
 }
 
-void generaLotto(Programma& prog, const QString& percorso, int lotto) {
-  prog.SepCampi = QStringLiteral("\t");
+QByteArray righeLotto(int lotto) {
   const LottoBase& l = LottiBase[static_cast<std::size_t>(lotto - 1)];
-  ScriviListaBase(percorso, l.primo, l.ultimo, lotto > 1, prog.SepCampi);
+  return righe(l.primo, l.ultimo);
+}
+
+void generaLotto(Programma& prog, const QString& percorso, int lotto) {
+  prog.SepCampi = kTab;
+  // Batch 1 makes the file anew, the others append; both through a whole save.
+  if (lotto == 1)
+    ScriviFileIntero(percorso, righeLotto(1));
+  else
+    AccodaAlFile(percorso, righeLotto(lotto));
 }
 }  // namespace
 
-void ScriviListaBase(const QString& percorso, int primo, int ultimo, bool accoda,
-                     const QString& sep) {
-  const int n = static_cast<int>(ListaBase().size());
-  if (primo < 1) primo = 1;
-  if (ultimo > n) ultimo = n;
-  const QByteArray dati = primo <= ultimo ? righe(primo, ultimo, sep) : QByteArray();
-  if (accoda) {
-    // A last line left without its line end is ended first, so it never runs on into ours.
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadWrite)) return;
-    QByteArray fine;
-    if (f.size() > 0 && f.seek(f.size() - 1) && f.read(1) != "\r" &&
-        !(f.size() >= 2 && f.seek(f.size() - 2) && f.read(2) == "\r\n"))
-      fine = "\r\n";
-    if (f.seek(f.size())) f.write(fine + dati);
-    return;
+bool ScriviListaBase(const QString& percorso, const std::function<void(int lotto)>& primaDelLotto) {
+  QByteArray dati;
+  for (int lotto = 1; lotto <= static_cast<int>(std::size(LottiBase)); ++lotto) {
+    if (primaDelLotto) primaDelLotto(lotto);
+    dati += righeLotto(lotto);
   }
-  // Through QSaveFile: if the writing fails, the old file stays as it was.
-  QSaveFile f(percorso);
-  if (!f.open(QIODevice::WriteOnly)) return;
-  if (f.write(dati) == dati.size())
-    f.commit();
-  else
-    f.cancelWriting();
+  return ScriviFileIntero(percorso, dati);
 }
 
 void GeneraListaGruvo1(Programma& prog, const QString& percorso) { generaLotto(prog, percorso, 1); }

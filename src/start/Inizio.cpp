@@ -1,7 +1,6 @@
 #include "start/Inizio.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -18,9 +17,9 @@
 #include "platform/fine_programma.h"
 #include "platform/finestra_utili.h"
 #include "reference_data/generatore.h"
-#include "reference_data/lista_base.h"
 #include "store/ambiente.h"
 #include "store/lista_file.h"
+#include "store/operazioni_file.h"
 #include "store/percorsi.h"
 #include "store/programma.h"
 
@@ -44,7 +43,7 @@ Inizio::Inizio(Ambiente& amb) : amb_(amb) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(daTwips(9975), daTwips(3735));
+  DimensioneEsterna(this, QSize(daTwips(9975), daTwips(3735)), true);
 
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -154,17 +153,18 @@ void Inizio::Form_Load() {
   p.FileListaGruvo =
       UnisciPercorso(p.CartellaProgramma, QStringLiteral("_2020_Descri32_Gruvo.txt"));
 
+  // What a save killed before its rename left beside the lists.
+  TogliAvanziDiSalvataggio(p.FileListaCommissionario);
+  TogliAvanziDiSalvataggio(p.FileListaGruvo);
+
   // An existing file is kept as it is, even when empty.
-  if (!EsisteFile(p.FileListaGruvo)) {
-    GeneraListaGruvo1(p, p.FileListaGruvo);
-    GeneraListaGruvo2(p, p.FileListaGruvo);
-    GeneraListaGruvo3(p, p.FileListaGruvo);
-    GeneraListaGruvo4(p, p.FileListaGruvo);
-  }
+  const bool nonScritta = !EsisteFile(p.FileListaGruvo) && !ScriviListaBase(p.FileListaGruvo);
   LeggiListaGruvo(p);
 
   aggiornaCommand3();
   PuntatoreOccupato(false);
+  // Told with the arrow back, over a window that takes no wait.
+  if (nonScritta) AvvisaScritturaFallita(amb_.dialoghi, p.FileListaGruvo);
   repaint();
 }
 
@@ -220,26 +220,20 @@ void Inizio::Command4_Click() {
             "modifica") +
         p.ACapo + QStringLiteral("(attendere il segnale di fine procedura)") + p.ACapo;
     if (d.messaggio(conferma, Icona::Esclamazione, Pulsanti::OkAnnulla) == Risposta::Ok)
-      fallito = !QFile::remove(file);
+      fallito = !CancellaFile(file);
   }
   for (int i = 0; i < 4; ++i) ElaboraEventi();
 
   if (!EsisteFile(file)) {
-    void (*const lotti[])(Programma&, const QString&) = {GeneraListaGruvo1, GeneraListaGruvo2,
-                                                         GeneraListaGruvo3, GeneraListaGruvo4};
-    for (int k = 1; k <= 4; ++k) {
-      setWindowTitle(QStringLiteral("generazione %1 di 4").arg(k));
+    // The captions follow the batches as they are made; the file is put in place whole at the end.
+    fallito = !ScriviListaBase(file, [this](int lotto) {
+      setWindowTitle(QStringLiteral("generazione %1 di 4").arg(lotto));
       repaint();
-      lotti[k - 1](p, file);
-    }
-    // The batches report nothing: only the file itself tells whether they all got written.
-    if (!fallito && EsisteFile(file) && ContaRighe(file) == static_cast<int>(ListaBase().size())) {
+    });
+    if (!fallito)
       d.messaggio(QStringLiteral("fatto") + p.ACapo + QStringLiteral("il file") + p.ACapo + file +
                       p.ACapo + QStringLiteral("è stato rigenerato"),
                   Icona::Informazione, Pulsanti::Ok);
-    } else {
-      fallito = true;
-    }
   }
   if (fallito) AvvisaScritturaFallita(d, file);
 

@@ -3,7 +3,9 @@
 #include "platform/confronto_testo.h"
 #include "store/lista_specie.h"
 
-void IndiceAlfa::ricostruisci(const ListaSpecie& lista) {
+void IndiceAlfa::ricostruisci(const ListaSpecie& lista) const {
+  versione_ = lista.versione();
+  costruito_ = true;
   primi_.clear();
   primi_.reserve(lista.conta());
   for (int r = 1; r <= lista.conta(); ++r) {
@@ -12,7 +14,10 @@ void IndiceAlfa::ricostruisci(const ListaSpecie& lista) {
   }
 }
 
-int IndiceAlfa::primo(const QString& alfa) const { return primi_.value(testo::piegato(alfa), 0); }
+int IndiceAlfa::primo(const ListaSpecie& lista, const QString& alfa) const {
+  if (!costruito_ || versione_ != lista.versione()) ricostruisci(lista);
+  return primi_.value(testo::piegato(alfa), 0);
+}
 
 int PrimoConAlfa(const ListaSpecie& lista, const QString& alfa) {
   for (int r = 1; r <= lista.conta(); ++r)

@@ -5,15 +5,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/cp1252.h"
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
 #include "store/lista_specie.h"
+#include "store/operazioni_file.h"
 #include "store/percorsi.h"
-#include "store/pulizia_testo.h"
 #include "store/programma.h"
+#include "store/pulizia_testo.h"
 
 namespace {
 const QString kTab = QStringLiteral("\t");
@@ -101,6 +103,20 @@ bool saltaAgente(const QString& aliquota) {
 }
 bool saltaGruvo(const QString& aliquota) { return aliquota.isEmpty(); }
 
+// Every byte, whatever the system takes at a time; false at the first write that fails.
+bool scriviTutto(const OperazioniFile& op, int fd, const QByteArray& dati) {
+  const char* p = dati.constData();
+  std::size_t resto = static_cast<std::size_t>(dati.size());
+  while (resto > 0) {
+    const ssize_t n = op.scrivi(fd, p, resto);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    resto -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 QStringList righeElenco(const Programma& prog) {
   QStringList righe;
   righe.reserve(prog.ListaCommissionario.conta());
@@ -132,7 +148,7 @@ ListaSpecie LeggiFileLista(const QString& percorso, bool agente) {
   ListaSpecie lista;
   int n = 0;
   perOgniRiga(dati, [&n](const char*, const char*) { ++n; });
-  lista.voci().reserve(static_cast<std::size_t>(n));
+  lista.modificaVoci().reserve(static_cast<std::size_t>(n));
   ValoriLetti valori(n);
   perOgniRiga(dati, [&](const char* a, const char* b) {
     lista.aggiungi(voceDaRiga(a, b, agente, valori));
@@ -158,19 +174,64 @@ QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString&)) {
 }
 
 bool ScriviFileIntero(const QString& percorso, const QByteArray& dati) {
+  const OperazioniFile& op = OperazioniInUso();
   QSaveFile f(percorso);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(dati) != dati.size()) {
-    f.cancelWriting();
-    return false;
+  // A folder that takes no new file but holds a writable list: the list is written in place.
+  // QSaveFile does so only when the temporary file cannot be made there.
+  f.setDirectWriteFallback(true);
+  // The bytes go to the file itself, each write checked, and nothing waits in Qt's buffer:
+  // commit() ignores a failed flush of that buffer, and a small list would be lost as "saved".
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const int fd = static_cast<int>(f.handle());
+  bool ok = scriviTutto(op, fd, dati) && op.sincronizza(fd) == 0;
+  if (!ok) f.cancelWriting();
+  // Committed even after a failure, so the file is always closed the regular way: a QSaveFile
+  // destroyed uncommitted removes its file (in some Qt versions also when written in place,
+  // where that file is the list itself).
+  ok = op.conferma(f) && ok;
+  if (!ok) return false;
+  const QFileInfo scritto(percorso);
+  const QString vero = scritto.canonicalFilePath();
+  return op.sincronizzaCartella(vero.isEmpty() ? scritto.absolutePath()
+                                               : QFileInfo(vero).absolutePath()) == 0;
+}
+
+bool AccodaAlFile(const QString& percorso, const QByteArray& righe) {
+  QByteArray dati;
+  if (QFileInfo::exists(percorso)) {
+    QFile f(percorso);
+    if (!QFileInfo(percorso).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    dati = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
   }
-  return f.commit();
+  // The last line must be ended before a new one starts; by the reading rules a CR alone
+  // already ends it, and CR LF there would add an empty record.
+  if (!dati.isEmpty() && !dati.endsWith('\r') && !dati.endsWith("\r\n")) dati.append("\r\n", 2);
+  dati.append(righe);
+  return ScriviFileIntero(percorso, dati);
+}
+
+void TogliAvanziDiSalvataggio(const QString& percorso) {
+  const QFileInfo lista(percorso);
+  const QString nome = lista.fileName();
+  if (nome.isEmpty()) return;
+  const QDir cartella = lista.absoluteDir();
+  for (const QFileInfo& f :
+       cartella.entryInfoList({nome + QStringLiteral(".??????")},
+                              QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive)) {
+    // Only QSaveFile's own names: the list's name, a dot and six letters.
+    const QString coda = f.fileName().mid(nome.size() + 1);
+    if (!f.fileName().startsWith(nome + u'.') || coda.size() != 6) continue;
+    bool soloLettere = true;
+    for (QChar c : coda)
+      if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) soloLettere = false;
+    if (soloLettere) CancellaFile(f.absoluteFilePath());
+  }
 }
 
 void LeggiListaGruvo(Programma& prog) {
   prog.SepCampi = kTab;
   prog.ListaGruvo = LeggiFileLista(prog.FileListaGruvo, false);
-  prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
 }
 
 void LeggiLista(Programma& prog, RigheElenco* righe) {
@@ -180,7 +241,8 @@ void LeggiLista(Programma& prog, RigheElenco* righe) {
 }
 
 bool ScriviLista(Programma& prog, Dialoghi& dialoghi) {
-  if (ScriviFileIntero(prog.FileListaCommissionario, RigheFile(prog.ListaCommissionario, saltaAgente)))
+  if (ScriviFileIntero(prog.FileListaCommissionario,
+                       RigheFile(prog.ListaCommissionario, saltaAgente)))
     return true;
   AvvisaScritturaFallita(dialoghi, prog.FileListaCommissionario);
   return false;
@@ -194,25 +256,10 @@ bool ScriviListaGruvo(Programma& prog, Dialoghi& dialoghi) {
 }
 
 bool AggiungiRigaLista(const QString& percorso, const QStringList& campi, const QString& sep) {
-  QFile f(percorso);
-  if (QFileInfo(percorso).isDir() || !f.open(QIODevice::ReadWrite)) return false;
-  QByteArray dati;
-  if (f.size() > 0) {
-    // The last line must be ended before a new one starts; by the reading rules a CR alone
-    // already ends it, and CR LF there would add an empty record.
-    const qsizetype n = f.size();
-    f.seek(n - 1);
-    const QByteArray fine = f.read(1);
-    const char ultimo = fine.isEmpty() ? '\0' : fine[0];
-    if (ultimo != '\r' && !(ultimo == '\n' && n >= 2 && f.seek(n - 2) && f.read(1) == "\r"))
-      dati = "\r\n";
-  }
-  cp1252::codificaIn(dati, campi.join(sep));
-  dati.append("\r\n", 2);
-  if (!f.seek(f.size())) return false;
-  const bool ok = f.write(dati) == dati.size() && f.flush();
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
+  QByteArray riga;
+  cp1252::codificaIn(riga, campi.join(sep));
+  riga.append("\r\n", 2);
+  return AccodaAlFile(percorso, riga);
 }
 
 void CaricaLista(Programma& prog, Dialoghi& dialoghi, FineProgramma& fine, RigheElenco* righe) {

@@ -1,6 +1,5 @@
 #include "store/ordina.h"
 
-#include <QCollatorSortKey>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -152,7 +151,7 @@ void OrdinaColonna(ListaSpecie& lista, int colonna) {
     }
   }
   if (!fatto) {
-    std::vector<QCollatorSortKey> chiavi;
+    std::vector<testo::Chiave> chiavi;
     chiavi.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) chiavi.push_back(testo::chiaveOrdine(chiave(i)));
     std::iota(ordine.begin(), ordine.end(), 0);
@@ -164,8 +163,9 @@ void OrdinaColonna(ListaSpecie& lista, int colonna) {
   }
   std::vector<Voce> nuove;
   nuove.reserve(static_cast<std::size_t>(n));
-  for (int i : ordine) nuove.push_back(std::move(lista.voci()[static_cast<std::size_t>(i)]));
-  lista.voci() = std::move(nuove);
+  std::vector<Voce>& voci = lista.modificaVoci();
+  for (int i : ordine) nuove.push_back(std::move(voci[static_cast<std::size_t>(i)]));
+  voci = std::move(nuove);
 }
 
 void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe) {
@@ -180,7 +180,6 @@ void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe) {
 
 void OrdinaListaGruvo(Programma& prog, int colonna) {
   OrdinaColonna(prog.ListaGruvo, colonna);
-  prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
 }
 
 void OrdinaChiavi(QStringList& chiavi, int basso, int alto) {

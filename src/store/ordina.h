@@ -9,7 +9,7 @@ struct Programma;
 void OrdinaColonna(ListaSpecie& lista, int colonna);
 // Sorts the agent's list; with `righe` given, refills the list window's lines.
 void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe);
-// Sorts the reference list in memory and rebuilds its ALFA index.
+// Sorts the reference list in memory (its ALFA index follows by itself).
 void OrdinaListaGruvo(Programma& prog, int colonna);
 // The key of record r for the field: value + " - " + r in six digits.
 QString ChiaveOrdine(const QString& valore, int r);

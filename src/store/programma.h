@@ -12,7 +12,7 @@ struct Programma {
 
   ListaSpecie ListaCommissionario;
   ListaSpecie ListaGruvo;
-  // First reference record by ALFA code; rebuilt whenever ListaGruvo is read or sorted.
+  // First reference record by ALFA code; follows every change of ListaGruvo by itself.
   IndiceAlfa IndiceGruvo;
 
   QString FileListaCommissionario;

@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,7 +40,8 @@ TEST_F(ProvaLista, CaricamentoLeggeLaListaEAzzeraIndiceLista) {
   EXPECT_EQ(d.Text3()->text(), QStringLiteral("11"));
   EXPECT_FALSE(d.Command2()->isEnabled());
   const QRect schermo = d.screen()->geometry();
-  EXPECT_EQ(d.width(), daTwips(7268));
+  EXPECT_EQ(d.frameGeometry().width(), daTwips(7268));  // outer sizes, frame included
+  EXPECT_EQ(d.frameGeometry().height(), schermo.height() - daTwips(630));
   EXPECT_EQ(d.pos(), QPoint(schermo.x() + daTwips(120), schermo.y() + daTwips(30)));
   const QRect lista = d.ListaDescr().widget()->geometry();
   EXPECT_EQ(lista.x(), daTwips(30));
@@ -88,8 +91,8 @@ TEST_F(ProvaLista, LaFinestraNonDiventaPiuStrettaDelMinimo) {
   prepara();
   Descrizioni& d = finestre.prendi<Descrizioni>();
   d.resize(100, 400);
-  EXPECT_EQ(d.width(), daTwips(3945));
-  EXPECT_EQ(d.ListaDescr().widget()->width(), daTwips(3945) - daTwips(60));
+  EXPECT_EQ(d.frameGeometry().width(), daTwips(3945));
+  EXPECT_EQ(d.ListaDescr().widget()->width(), d.width() - daTwips(60));
   d.resize(700, 500);
   EXPECT_EQ(d.ListaDescr().widget()->width(), 700 - daTwips(60));
   EXPECT_EQ(d.ListaDescr().widget()->geometry().bottom() + 1, 500 - daTwips(60));
@@ -283,4 +286,27 @@ TEST_F(ProvaLista, ListaVuotaNonSelezionaNulla) {
   EXPECT_EQ(d.ListaDescr().indice(), -1);
   EXPECT_EQ(fileAgente(), QByteArray());
   EXPECT_EQ(editor().Text1(0)->text(), QString());
+}
+
+// F10 opens the menu, as its title says, from each control that can hold the focus; the key
+// opens the menu and nothing else (no key search).
+TEST_F(ProvaLista, F10ApreIlMenu) {
+  prepara();
+  apri();
+  Descrizioni& d = elenco();
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  auto* menu = d.findChild<QMenu*>(QStringLiteral("menupop"));
+  ASSERT_NE(menu, nullptr);
+  for (QWidget* w : {static_cast<QWidget*>(d.ListaDescr().widget()),
+                     static_cast<QWidget*>(d.Text1()), d.Picture1()}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->setFocus();
+    ASSERT_TRUE(w->hasFocus());
+    QTest::keyClick(w, Qt::Key_F10);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+  }
+  EXPECT_EQ(d.ListaDescr().indice(), -1);
+  EXPECT_TRUE(d.isVisible());
 }

@@ -58,9 +58,10 @@ TEST_F(ProvaLista, CaricamentoDellaListaDiRiferimento) {
   EXPECT_EQ(l.Text1()->text(), QString());
   const QRect schermo = l.screen()->geometry();
   EXPECT_EQ(l.y(), schermo.y() + daTwips(120));
-  EXPECT_EQ(l.width(), schermo.width() - daTwips(240));
-  EXPECT_EQ(l.x(), schermo.x() + (schermo.width() - l.width()) / 2);
-  EXPECT_EQ(l.height(), daTwips(3630));
+  // Outer sizes, frame included.
+  EXPECT_EQ(l.frameGeometry().width(), schermo.width() - daTwips(240));
+  EXPECT_EQ(l.x(), schermo.x() + daTwips(120));
+  EXPECT_EQ(l.frameGeometry().height(), daTwips(3630));
   // Right below its frame, though it loaded hidden, before its frame was known.
   EXPECT_EQ(editor().frameGeometry().top(), l.frameGeometry().bottom() + 1);
   EXPECT_TRUE(l.isEnabled());

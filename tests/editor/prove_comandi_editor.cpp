@@ -146,21 +146,21 @@ TEST_F(BancoEditor, EliminaDropsTheRecordAndShowsTheNextOne) {
 }
 
 // The busy state ends on every road, also when the read-back asks the program to end.
-TEST_F(BancoEditor, EliminaLeavesTheBusyStateWhenTheProgramIsToEnd) {
+TEST_F(BancoEditor, EliminaWhoseSaveFailsOnlyTellsAndLeavesTheBusyState) {
   prepara();
   ModDescr& e = apri(1);
+  // The folder of both lists is gone: the failed save must not go on to the loader's
+  // fall-backs, which would end the program or copy another list in its place.
   const QString agente = cartella.percorso("manca/_2020_Descri32.txt");
-  const QString gruvo = cartella.percorso("manca/_2020_Descri32_Gruvo.txt");
   prog().FileListaCommissionario = agente;
-  prog().FileListaGruvo = gruvo;
-  dialoghi
-      .attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, Icona::Esclamazione,
-                        Pulsanti::Ok)
-      .attendiMessaggio("NON trovo il file:\r\n" + gruvo + "\r\nriavviare il programma...",
-                        Icona::Esclamazione, Pulsanti::Ok);
+  prog().FileListaGruvo = cartella.percorso("manca/_2020_Descri32_Gruvo.txt");
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, Icona::Esclamazione,
+                            Pulsanti::Ok);
   e.Command5_Click();
   dialoghi.verificaFinito();
-  EXPECT_TRUE(fine.richiesta());
+  EXPECT_FALSE(fine.richiesta());
+  EXPECT_FALSE(QFile::exists(agente));
+  EXPECT_EQ(elenco().ListaDescr().conteggio(), kAgente.size());
   EXPECT_TRUE(e.isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -260,6 +260,11 @@ TEST_F(BancoEditor, KeyFilterOfTheRateBox) {
   iva->setFocus();
   QTest::keyClicks(iva, "1");
   QTest::keyClick(iva, Qt::Key_0);
+  // Enter on a whole number moves on without leaving a separator behind.
+  QTest::keyClick(iva, Qt::Key_Return);
+  EXPECT_EQ(iva->text(), "10");
+  EXPECT_EQ(QApplication::focusWidget(), e.Text1(1));
+  iva->setFocus();
   QTest::keyClick(iva, Qt::Key_A);
   EXPECT_EQ(iva->text(), "10,");
   // Where the filter would put a TAB the box takes nothing; Backspace does not delete.
@@ -289,6 +294,79 @@ TEST_F(BancoEditor, KeyFilterOfTheRateBox) {
   iva->end(false);
   QTest::keyClick(iva, Qt::Key_Backspace);
   EXPECT_EQ(iva->text(), "7.");
+}
+
+// The rewrite leaves out a record without a rate (hand-written into the file): the count
+// falls, and hs1's range follows it so that no command acts beyond the list.
+TEST_F(BancoEditor, ModificaOnAFileWithABlankRateLowersTheCount) {
+  QStringList agente = kAgente;
+  agente.insert(1, "\tSenza aliquota\tGadus morhua\tPesci\tA9\tMerluzzo\t209\tCOD");
+  prepara(agente);
+  ModDescr& e = apri(4);
+  ASSERT_EQ(e.hs1().massimo(), 6);
+  e.Text1(1)->setText("Seppia nostrana");
+  e.Command3_Click();
+  QStringList attese = kAgente;
+  attese[3].replace("\tSeppia\tSepia", "\tSeppia nostrana\tSepia");
+  EXPECT_EQ(fileAgente(), righe(attese));
+  EXPECT_EQ(prog().ListaCommissionario.conta(), 5);
+  EXPECT_EQ(e.hs1().massimo(), 5);
+  EXPECT_EQ(elenco().ListaDescr().conteggio(), 5);
+  // Record 5 was shown and stored; the move on to 6 is refused, the position follows the list.
+  EXPECT_EQ(e.hs1().valore(), 5);
+  EXPECT_EQ(boxes(1), campi(attese[4]));
+}
+
+// Texts beyond ASCII reach the file in the Windows code page, one byte each.
+TEST_F(BancoEditor, AggiungiWritesNonAsciiTextInCp1252) {
+  prepara();
+  ModDescr& e = apri(0);
+  scriviBox(
+      QString::fromUtf8("10\tPesce spada è caro 5€\tXiphias gladius\tPesci\tA7\tPesce "
+                        "spada\t207\tSWO"));
+  e.Command2_Click();
+  QByteArray atteso = righe(kAgente);
+  atteso +=
+      "10\tPesce spada \xE8 caro 5\x80\tXiphias gladius\tPesci\tA7\tPesce spada\t207\tSWO\r\n";
+  EXPECT_EQ(fileAgente(), atteso);
+  EXPECT_EQ(prog().ListaCommissionario.campo(DescrizionePersonalizzata, 6),
+            QString::fromUtf8("Pesce spada è caro 5€"));
+}
+
+// The list window's "Esegui" leaves out records without a rate as well: the editor's counter
+// shows the new total at once.
+TEST_F(BancoEditor, EseguiShowsTheNewTotalInTheCounter) {
+  QStringList agente = kAgente;
+  agente.append("\tSenza aliquota\tGadus morhua\tPesci\tA9\tMerluzzo\t209\tCOD");
+  prepara(agente);
+  ModDescr& e = apri(1);
+  ASSERT_EQ(etichetta("Label2"), "2/6");
+  elenco().Text2()->setText("10");
+  elenco().Text3()->setText("22");
+  dialoghi.attendiMessaggio("fatto...", Icona::Informazione, Pulsanti::Ok);
+  elenco().Command2_Click();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(etichetta("Label2"), "2/5");
+  EXPECT_EQ(e.hs1().massimo(), 5);
+  EXPECT_EQ(e.Text1(0)->text(), "22");
+}
+
+// Tab goes row by row down the agent column to its scroll bar, then down the reference column
+// to its own; the rate and family boxes are reached by the mouse only.
+TEST_F(BancoEditor, TabOrderFollowsTheRows) {
+  prepara();
+  ModDescr& e = apri();
+  const std::vector<QWidget*> attesi = {
+      e.Text1(1),       e.Text1(2), e.Text1(7), e.Text1(5),          e.Text1(6), e.Text1(4),
+      e.hs1().widget(), e.Text2(0), e.Text2(1), e.Text2(2),          e.Text2(7), e.Text2(5),
+      e.Text2(3),       e.Text2(6), e.Text2(4), e.HsGruvo().widget()};
+  for (std::size_t k = 0; k + 1 < attesi.size(); ++k) {
+    QWidget* dopo = attesi[k]->nextInFocusChain();
+    while (dopo && !(dopo->focusPolicy() & Qt::TabFocus)) dopo = dopo->nextInFocusChain();
+    EXPECT_EQ(dopo, attesi[k + 1]) << attesi[k]->objectName().toStdString();
+  }
+  EXPECT_FALSE(e.Text1(0)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(e.Text1(3)->focusPolicy() & Qt::TabFocus);
 }
 
 // A TAB, CR or LF typed or pasted into a box reaches the file as a blank.
@@ -337,6 +415,28 @@ TEST_F(BancoEditor, LatinDoubleClickWithoutMatchShowsAssente) {
   e.Text2(7)->setText("HKE");
   e.Text2_DblClick(7);
   EXPECT_EQ(boxes(1), attesi);
+}
+
+// The reference boxes keep the record the user double-clicked (the second "SOL"), not the
+// first reference record of the agent's code, so "<= Copia" copies from what is shown.
+TEST_F(BancoEditor, LatinDoubleClickKeepsTheReferenceRecordForCopia) {
+  prepara();
+  ModDescr& e = apri(1);
+  e.HsGruvo().impostaValore(6);
+  ASSERT_EQ(boxes(2), campi(kGruvo[5]));
+  QTest::mouseDClick(e.Text2(2), Qt::LeftButton);
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(boxes(1), campi(kAgente[0]));
+  EXPECT_EQ(boxes(2), campi(kGruvo[5]));
+  EXPECT_EQ(e.HsGruvo().valore(), 6);
+  EXPECT_EQ(etichetta("Label2"), "1/5");
+  EXPECT_EQ(etichetta("Label3"), "");
+  EXPECT_EQ(etichetta("Label4"), "Successivo:  HKE Nasello");
+  e.Command6_Click();
+  e.Command3_Click();
+  QStringList attese = kAgente;
+  attese[0] = "10\tSogliola nostrana\tSolea solea\tPesci\tA1\tSogliola bis\t201\tSOL";
+  EXPECT_EQ(fileAgente(), righe(attese));
 }
 
 // After the list was read again elsewhere, the editor shows what stands at hs1 now and its

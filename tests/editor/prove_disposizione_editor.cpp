@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 
 #include "banco_editor.h"
+#include "platform/finestra_utili.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST_P(DisposizioneEditor, EveryCaptionAndButtonTextShowsWhole) {
   auto* suggerimento = e.findChild<QLabel*>("Label5");
   for (QWidget* w : visibili(e)) {
     muoviSopra(w);
-    EXPECT_EQ(mancaPerIlTesto(suggerimento), 0) << nome(w) << ": " << suggerimento->text().toStdString();
+    EXPECT_EQ(mancaPerIlTesto(suggerimento), 0)
+        << nome(w) << ": " << suggerimento->text().toStdString();
   }
 }
 
@@ -100,9 +102,13 @@ TEST_P(DisposizioneEditor, HintLineClosesTheWindowUnderTheScrollBars) {
   auto* suggerimento = e.findChild<QLabel*>("Label5");
   const int cimaSuggerimento = suggerimento->mapTo(&e, QPoint(0, 0)).y();
   EXPECT_LE(e.height() - fondo("Label5"), 4);
+  // The outer height holds the layout under a title bar as tall as 40 pixels: what a smaller
+  // frame leaves over stands between the bars and the hint line.
+  const QMargins cornice = Cornice(&e);
+  const int avanzo = 40 - cornice.top() - cornice.bottom();
   for (const char* barra : {"hs1", "HsGruvo"}) {
-    EXPECT_LE(fondo(barra), cimaSuggerimento) << barra;
-    EXPECT_LE(cimaSuggerimento - fondo(barra), 12) << barra;
+    EXPECT_LE(fondo(barra) + avanzo, cimaSuggerimento) << barra;
+    EXPECT_LE(cimaSuggerimento - fondo(barra), avanzo + 12) << barra;
   }
 }
 

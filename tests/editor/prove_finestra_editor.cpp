@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "banco_editor.h"
+#include "platform/etichetta_destra.h"
 #include "platform/finestra_utili.h"
 
 namespace {
@@ -68,9 +69,17 @@ TEST_F(BancoEditor, ControlsCarryTheirNamesCaptionsAndRowOrder) {
   auto* label4 = e.findChild<QLabel*>("Label4");
   auto* label7 = e.findChild<QLabel*>("Label7");
   EXPECT_EQ(label7->y(), label4->y());
+  // The neighbours' lines: right-aligned, but a line too long shows its beginning.
+  for (const char* n : {"Label3", "Label4"}) {
+    auto* riga = e.findChild<EtichettaDestra*>(n);
+    ASSERT_NE(riga, nullptr) << n;
+    riga->setText(QString(300, 'x'));
+    EXPECT_TRUE(riga->troppoLarga()) << n;
+  }
   EXPECT_EQ(label7->accessibleDescription(), "Label7");
   EXPECT_EQ(e.findChild<QScrollBar*>("hs1")->accessibleName(), "hs1");
-  EXPECT_EQ(e.size(), QSize(daTwips(13305), daTwips(5820)));
+  // The size given is the outer one, frame included.
+  EXPECT_EQ(e.frameGeometry().size(), QSize(daTwips(13305), daTwips(5820)));
   // IVA and family are reached with the mouse only.
   EXPECT_EQ(e.Text1(0)->focusPolicy(), Qt::ClickFocus);
   EXPECT_EQ(e.Text1(3)->focusPolicy(), Qt::ClickFocus);
@@ -236,7 +245,7 @@ TEST_F(BancoEditor, EmptyAgentListShowsNothingAndCountsZero) {
   EXPECT_EQ(boxes(1), QStringList(8));
   EXPECT_FALSE(e.findChild<QScrollBar*>("hs1")->isEnabled());
   // The searches answer with their message only.
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("SOL"), QString())
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("SOL"), QString(), "Cerca ALFA")
       .attendiMessaggio("SOL\r\nnon trovato", Dialoghi::Icona::Esclamazione,
                         Dialoghi::Pulsanti::OkAnnulla);
   e.Command8_Click();

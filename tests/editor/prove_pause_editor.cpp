@@ -32,7 +32,7 @@ TEST_F(BancoEditor, EscPressedDuringASearchWaitsForItsEnd) {
   e.activateWindow();
   e.Text1(1)->setFocus();
   accodaTasto(&e, Qt::Key_Escape);
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("HKE"), QString());
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("HKE"), QString(), "Cerca ALFA");
   e.Command8_Click();
   // The search ran to its end in a window still open.
   EXPECT_TRUE(e.caricata());

@@ -13,7 +13,7 @@ using Pulsanti = Dialoghi::Pulsanti;
 TEST_F(BancoEditor, AlfaTrovaFindsFromRecordOneCaseAside) {
   prepara();
   ModDescr& e = apri(4);
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("  ctc "), QString());
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("  ctc "), QString(), "Cerca ALFA");
   e.findChild<QPushButton*>("Command8")->click();
   EXPECT_EQ(e.hs1().valore(), 4);
   EXPECT_EQ(e.UltimoAlfaCercato, "ctc");
@@ -22,7 +22,7 @@ TEST_F(BancoEditor, AlfaTrovaFindsFromRecordOneCaseAside) {
   // The list window's line stays where it was.
   EXPECT_EQ(elenco().ListaDescr().indice(), 4);
   // The next "Trova" offers the remembered text; "Successivo" finds no further CTC.
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("hke"), QString("ctc"));
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("hke"), QString("ctc"), "Cerca ALFA");
   e.Command8_Click();
   EXPECT_EQ(e.hs1().valore(), 2);
 }
@@ -36,7 +36,7 @@ TEST_F(BancoEditor, FailedAlfaTrovaWarnsOverTheLastRecordThenGoesBack) {
     alMessaggio = e.hs1().valore();
     elencoNascosto = elenco().ListaDescr().widget()->isHidden();
   };
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("Sa"), QString())
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("Sa"), QString(), "Cerca ALFA")
       .attendiMessaggio("SA\r\nnon trovato", Icona::Esclamazione, Pulsanti::OkAnnulla,
                         Dialoghi::Risposta::Annulla);
   e.Command8_Click();
@@ -53,12 +53,12 @@ TEST_F(BancoEditor, EmptyOrCancelledAnswerChangesNothing) {
   ModDescr& e = apri(1);
   e.UltimoAlfaCercato = "HKE";
   e.UltimoLatinoCercato = "Salmo";
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("   "), QString("HKE"))
-      .attendiInput("Immettere il codice ALFA", std::nullopt, QString("HKE"))
-      .attendiInput("Immettere il Nome Latino", std::nullopt, QString("Salmo"))
-      .attendiInput("Immettere il codice ALFA", std::nullopt, QString())
-      .attendiInput("Immettere il Nome latino", QString(" "), QString())
-      .attendiInput("Immettere il Nome", std::nullopt, QString());
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("   "), QString("HKE"), "Cerca ALFA")
+      .attendiInput("Immettere il codice ALFA", std::nullopt, QString("HKE"), "Cerca ALFA")
+      .attendiInput("Immettere il Nome Latino", std::nullopt, QString("Salmo"), "Cerca Nome Latino")
+      .attendiInput("Immettere il codice ALFA", std::nullopt, QString(), "Cerca ALFA")
+      .attendiInput("Immettere il Nome latino", QString(" "), QString(), "Cerca Nome Latino")
+      .attendiInput("Immettere il Nome", std::nullopt, QString(), "Cerca Nome");
   e.Command8_Click();
   e.Command8_Click();
   e.Command9_Click();
@@ -101,7 +101,8 @@ TEST_F(BancoEditor, AlfaSuccessivoStepsOnAndStaysOnTheLastRecord) {
 TEST_F(BancoEditor, LatinTrovaFindsAPartAndFailsBackFirst) {
   prepara();
   ModDescr& e = apri(4);
-  dialoghi.attendiInput("Immettere il Nome Latino", QString("MERLUC"), QString());
+  dialoghi.attendiInput("Immettere il Nome Latino", QString("MERLUC"), QString(),
+                        "Cerca Nome Latino");
   e.findChild<QPushButton*>("Command9")->click();
   EXPECT_EQ(e.hs1().valore(), 2);
   EXPECT_EQ(e.UltimoLatinoCercato, "MERLUC");
@@ -111,7 +112,9 @@ TEST_F(BancoEditor, LatinTrovaFindsAPartAndFailsBackFirst) {
   e.findChild<QPushButton*>("Command12")->click();
   EXPECT_EQ(alMessaggio, 2);
   EXPECT_EQ(e.hs1().valore(), 2);
-  dialoghi.attendiInput("Immettere il Nome Latino", QString("Thunnus"), QString("MERLUC"))
+  dialoghi
+      .attendiInput("Immettere il Nome Latino", QString("Thunnus"), QString("MERLUC"),
+                    "Cerca Nome Latino")
       .attendiMessaggio("Thunnus\r\nnon tovato", Icona::Esclamazione, Pulsanti::Ok);
   e.Command9_Click();
   EXPECT_EQ(alMessaggio, 2);
@@ -133,26 +136,27 @@ TEST_F(BancoEditor, ReferenceSearchesFillTheBoxesWithoutMovingHsGruvo) {
   prepara();
   ModDescr& e = apri(1);
   ASSERT_EQ(e.HsGruvo().valore(), 2);
-  dialoghi.attendiInput("Immettere il codice ALFA", QString(" ctc"), QString());
+  dialoghi.attendiInput("Immettere il codice ALFA", QString(" ctc"), QString(), "Cerca ALFA");
   e.findChild<QPushButton*>("Command10")->click();
   EXPECT_EQ(boxes(2), campi(kGruvo[3]));
   EXPECT_EQ(e.HsGruvo().valore(), 2);
   EXPECT_EQ(etichetta("Label7"), "2/6");
   EXPECT_EQ(pickList().List1().indice(), 0);
 
-  dialoghi.attendiInput("Immettere il Nome latino", QString("merluccius"), QString());
+  dialoghi.attendiInput("Immettere il Nome latino", QString("merluccius"), QString(),
+                        "Cerca Nome Latino");
   e.findChild<QPushButton*>("Command11")->click();
   EXPECT_EQ(boxes(2), campi(kGruvo[1]));
-  dialoghi.attendiInput("Immettere il Nome", QString("Seppia grande"), QString());
+  dialoghi.attendiInput("Immettere il Nome", QString("Seppia grande"), QString(), "Cerca Nome");
   e.findChild<QPushButton*>("Command16")->click();
   EXPECT_EQ(boxes(2), campi(kGruvo[3]));
 
   // Nothing found: the boxes stay.
-  dialoghi.attendiInput("Immettere il codice ALFA", QString("zz"), QString())
+  dialoghi.attendiInput("Immettere il codice ALFA", QString("zz"), QString(), "Cerca ALFA")
       .attendiMessaggio("ZZ\r\nnon trovato", Icona::Esclamazione, Pulsanti::Ok)
-      .attendiInput("Immettere il Nome latino", QString("Thunnus"), QString())
+      .attendiInput("Immettere il Nome latino", QString("Thunnus"), QString(), "Cerca Nome Latino")
       .attendiMessaggio("Thunnus\r\nnon trovato", Icona::Nessuna, Pulsanti::Ok)
-      .attendiInput("Immettere il Nome", QString("Tonno"), QString())
+      .attendiInput("Immettere il Nome", QString("Tonno"), QString(), "Cerca Nome")
       .attendiMessaggio("Tonno\r\nnon trovato", Icona::Nessuna, Pulsanti::Ok);
   e.Command10_Click();
   e.Command11_Click();
@@ -166,10 +170,12 @@ TEST_F(BancoEditor, ReferenceNameSearchesSkipEmptyFields) {
   gruvo[2] = "10\t\t\tAltro\tX1\tVario\t103\tXXX";
   prepara(kAgente, gruvo);
   ModDescr& e = apri();
-  dialoghi.attendiInput("Immettere il Nome latino", QString("Salmo salar atlantico"), QString());
+  dialoghi.attendiInput("Immettere il Nome latino", QString("Salmo salar atlantico"), QString(),
+                        "Cerca Nome Latino");
   e.Command11_Click();
   EXPECT_EQ(boxes(2), campi(gruvo[4]));
-  dialoghi.attendiInput("Immettere il Nome", QString("Salmone affumicato"), QString());
+  dialoghi.attendiInput("Immettere il Nome", QString("Salmone affumicato"), QString(),
+                        "Cerca Nome");
   e.Command16_Click();
   EXPECT_EQ(boxes(2), campi(gruvo[4]));
 }
@@ -245,7 +251,6 @@ TEST(LookUpAlfa, IndexAgreesWithThePlainScan) {
     v[CodiceALFA] = c;
     prog.ListaGruvo.aggiungi(v);
   }
-  prog.IndiceGruvo.ricostruisci(prog.ListaGruvo);
   const char* cercati[] = {"sol", "HKE", "CTC", " CTC", "ctc", "", "sal", "xx", "TUN", "SO"};
   for (const char* c : cercati)
     EXPECT_EQ(PrimoGruvoConAlfa(prog, c), PrimoConAlfa(prog.ListaGruvo, c)) << c;

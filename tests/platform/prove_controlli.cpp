@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -71,6 +72,50 @@ TEST_F(BancoBarra, LUtenteArrivaAlloStessoSetter) {
   EXPECT_EQ(barra.valore(), 9);
   EXPECT_EQ(visti, std::vector<int>({2, 5, 10, 9}));
   EXPECT_EQ(widget.value(), 9);
+}
+
+// Forward is right and down, back is left and up, whatever Qt's own horizontal bar does.
+TEST_F(BancoBarra, ITastiMuovonoNelVersoNaturale) {
+  struct Caso {
+    Qt::Key tasto;
+    int da, a;
+  };
+  const Caso casi[] = {
+      {Qt::Key_Right, 5, 6},  {Qt::Key_Down, 5, 6},      {Qt::Key_Left, 5, 4},
+      {Qt::Key_Up, 5, 4},     {Qt::Key_PageDown, 5, 8},  {Qt::Key_PageUp, 5, 2},
+      {Qt::Key_PageUp, 2, 1}, {Qt::Key_PageDown, 9, 10}, {Qt::Key_Home, 5, 1},
+      {Qt::Key_End, 5, 10},   {Qt::Key_Left, 1, 1},      {Qt::Key_Right, 10, 10},
+  };
+  barra.impostaPassi(1, 3);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(QTest::toString(c.tasto));
+    barra.impostaValore(c.da);
+    visti.clear();
+    QTest::keyClick(&widget, c.tasto);
+    EXPECT_EQ(barra.valore(), c.a);
+    EXPECT_EQ(widget.value(), c.a);
+    EXPECT_EQ(visti, c.a == c.da ? std::vector<int>{} : std::vector<int>{c.a});
+  }
+}
+
+// Tab reaches the bar, and its keys then work without a click first.
+TEST(BarraScorrimento, PrendeIlFuocoDallaTastiera) {
+  QWidget finestra;
+  auto* prima = new QLineEdit(&finestra);
+  auto* widget = new QScrollBar(Qt::Horizontal, &finestra);
+  auto* colonna = new QVBoxLayout(&finestra);
+  colonna->addWidget(prima);
+  colonna->addWidget(widget);
+  BarraScorrimento barra(widget);
+  barra.impostaIntervallo(1, 10);
+  finestra.show();
+  QApplication::setActiveWindow(&finestra);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+  prima->setFocus();
+  QTest::keyClick(prima, Qt::Key_Tab);
+  EXPECT_TRUE(widget->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(barra.valore(), 2);
 }
 
 TEST_F(BancoBarra, IlFuocoNonMuoveNulla) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <string>
 
 #include "platform/apertura_file.h"
 #include "platform/fine_programma.h"
@@ -178,6 +179,52 @@ TEST(FinestraUtili, CentraForm) {
     CentraForm(&w);
     EXPECT_EQ(w.pos(), c.atteso);
   }
+}
+
+// The size given is the outer one: the inside is smaller by the frame, whether the window's
+// own frame was known when it was sized (another window on screen stands for it) or only
+// once it shows; the user's resizing afterwards is left alone.
+TEST(FinestraUtili, DimensioneEsternaConLaCornice) {
+  const QSize esterna(300, 200);
+  for (const bool altraAperta : {false, true}) {
+    for (const bool fissa : {false, true}) {
+      SCOPED_TRACE(std::to_string(altraAperta) + " " + std::to_string(fissa));
+      QWidget altra;
+      if (altraAperta) altra.show();
+      QWidget w;
+      DimensioneEsterna(&w, esterna, fissa);
+      if (altraAperta) {
+        EXPECT_EQ(w.size().grownBy(Cornice(&altra)), esterna);
+      }
+      w.show();
+      const QMargins cornice = Cornice(&w);
+      ASSERT_FALSE(cornice.isNull()) << "this desktop draws no frame";
+      EXPECT_EQ(w.frameGeometry().size(), esterna);
+      EXPECT_EQ(w.size().grownBy(cornice), esterna);
+      EXPECT_EQ(w.minimumSize() == w.maximumSize(), fissa);
+      if (fissa) continue;
+      w.resize(500, 400);
+      w.move(w.pos() + QPoint(5, 5));
+      w.hide();
+      w.show();
+      EXPECT_EQ(w.size(), QSize(500, 400));
+    }
+  }
+}
+
+// Centring places the outer corner, also for a window whose frame is not known yet.
+TEST(FinestraUtili, CentraFormConLaCornice) {
+  QWidget altra;
+  altra.show();
+  const QMargins cornice = Cornice(&altra);
+  ASSERT_FALSE(cornice.isNull()) << "this desktop draws no frame";
+  const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+  QWidget w;
+  DimensioneEsterna(&w, QSize(300, 200));
+  CentraForm(&w);
+  w.show();
+  EXPECT_EQ(w.frameGeometry().topLeft(),
+            schermo.topLeft() + QPoint((schermo.width() - 300) / 2, (schermo.height() - 200) / 2));
 }
 
 TEST(FinestraUtili, Twips) {

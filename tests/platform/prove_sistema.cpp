@@ -4,20 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "platform/apertura_file.h"
 #include "platform/copia_unica.h"
 #include "platform/dialoghi_qt.h"
 #include "platform/fine_programma.h"
+#include "platform/traduzioni.h"
+#include "store/percorsi.h"
 #include "support/dialoghi_finti.h"
 
 namespace {
@@ -103,6 +109,46 @@ TEST_F(SistemaFinto, AvviaIlProgrammaSceltoSenzaShell) {
   EXPECT_EQ(attendi("avviato"), "1\n" + f.toLocal8Bit() + "\nfine\n");
   EXPECT_FALSE(sistema.avvia(cartella.filePath("non-esiste"), f));
   EXPECT_FALSE(sistema.avvia(QString(), f));
+}
+
+// An xdg-open that cannot open the file says so with its exit code: the user is told.
+TEST_F(SistemaFinto, XdgOpenCheFallisceDaIlMessaggio) {
+  programma("xdg-mime", kMimeConProgramma);
+  programma("xdg-open", "exit 4\n");
+  const QString f = file("a.txt");
+  EXPECT_EQ(sistema.apri(f), ApertureFile::Esito::Errore);
+  DialoghiFinti d;
+  d.attendiMessaggio(QStringLiteral("Impossibile trovare o lanciare il programma associato .... "),
+                     Dialoghi::Icona::Esclamazione, Dialoghi::Pulsanti::Ok);
+  QString cartella;
+  EXPECT_EQ(ApriConProgramma(sistema, d, f, cartella), 1);
+  d.verificaFinito();
+}
+
+// Without a desktop of its own xdg-open waits for the program it started: still running after
+// the wait, it has opened the file.
+TEST_F(SistemaFinto, XdgOpenAncoraInCorsoHaAperto) {
+  programma("xdg-mime", kMimeConProgramma);
+  programma("xdg-open", "echo fine > '" + cartella.filePath("partito").toLocal8Bit() +
+                            "'\n/bin/sleep 3\nexit 1\n");
+  ApertureFileSistema breve(200);
+  EXPECT_EQ(breve.apri(file("a.txt")), ApertureFile::Esito::Aperto);
+  EXPECT_EQ(attendi("partito"), "fine\n");
+}
+
+// While the queries and the opener run, the event loop goes on: the windows repaint.
+TEST_F(SistemaFinto, LeAttesePassanoPerIlCicloDegliEventi) {
+  programma("xdg-mime", "/bin/sleep 0.3\n" + kMimeConProgramma);
+  programma("xdg-open", "/bin/sleep 0.3\nexit 0\n");
+  int giri = 0;
+  bool inCorso = false;
+  QTimer orologio;
+  QObject::connect(&orologio, &QTimer::timeout, [&] { giri += inCorso ? 1 : 0; });
+  orologio.start(10);
+  inCorso = true;
+  EXPECT_EQ(sistema.apri(file("a.txt")), ApertureFile::Esito::Aperto);
+  inCorso = false;
+  EXPECT_GT(giri, 0);
 }
 
 TEST(CopiaUnica, UnaSolaCopiaPerFileDiProgramma) {
@@ -253,5 +299,33 @@ TEST(DialoghiQt, InputBoxTestoOAnnulla) {
   EXPECT_EQ(predefinito, "prima");
   quandoAperta<QInputDialog>([](QInputDialog* box) { box->reject(); });
   EXPECT_EQ(d.inputBox("Cerca:", "Titolo", "prima"), std::nullopt);
+}
+
+// Qt's own buttons read in Italian once its translation is loaded, whatever the system says.
+TEST(TraduzioneQt, PulsantiDelleFinestreInItaliano) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm"))
+    GTEST_SKIP() << "Qt's Italian translation is not installed";
+  ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  QTranslator* traduzione = CaricaTraduzioneQt();
+  ASSERT_NE(traduzione, nullptr);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+  DialoghiQt d;
+  QString annulla;
+  quandoAperta<QMessageBox>([&](QMessageBox* box) {
+    annulla = box->button(QMessageBox::Cancel)->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(d.messaggio("Continuare?", I::Domanda, P::OkAnnulla, {}), R::Annulla);
+  EXPECT_EQ(annulla.remove(u'&'), "Annulla");
+  quandoAperta<QInputDialog>([&](QInputDialog* box) {
+    if (auto* pulsanti = box->findChild<QDialogButtonBox*>())
+      annulla = pulsanti->button(QDialogButtonBox::Cancel)->text();
+    box->reject();
+  });
+  annulla.clear();
+  EXPECT_EQ(d.inputBox("Cerca:", "Titolo", {}), std::nullopt);
+  EXPECT_EQ(annulla.remove(u'&'), "Annulla");
+  QCoreApplication::removeTranslator(traduzione);
+  delete traduzione;
 }
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
+#include <vector>
 
 #include "reference_data/generatore.h"
 #include "reference_data/lista_base.h"
 #include "righe_file.h"
 #include "store/lista_file.h"
 #include "support/cartella_prova.h"
+#include "support/guasti_file.h"
 
 namespace {
 using Lotto = void (*)(Programma&, const QString&);
@@ -134,4 +137,88 @@ TEST(GeneraListaGruvo, PercorsoCheNonSiApreNonCreaNulla) {
   EXPECT_TRUE(QDir(cartella).isEmpty());
   EXPECT_EQ(QDir(c.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("cartella")});
+}
+
+namespace {
+QStringList fileIn(const CartellaProva& c) { return QDir(c.dir.path()).entryList(QDir::Files); }
+}  // namespace
+
+TEST(ScriviListaBase, TuttaLaListaInUnaVoltaSoloAllaFine) {
+  const QByteArray intero = fileIntero();
+  for (const bool esiste : {false, true}) {
+    SCOPED_TRACE(esiste);
+    CartellaProva c;
+    const QByteArray vecchio = QByteArray(200000, 'x') + "\r\nultima riga senza fine";
+    if (esiste) c.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"), vecchio);
+    // At each batch the old file still stands as it was: the new one comes in place whole.
+    std::vector<int> lotti;
+    EXPECT_TRUE(ScriviListaBase(c.prog.FileListaGruvo, [&](int lotto) {
+      lotti.push_back(lotto);
+      EXPECT_EQ(LeggiByte(c.prog.FileListaGruvo), esiste ? vecchio : QByteArray("<missing>"));
+    }));
+    EXPECT_EQ(lotti, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(LeggiByte(c.prog.FileListaGruvo), intero);
+    EXPECT_EQ(fileIn(c), QStringList{QStringLiteral("_2020_Descri32_Gruvo.txt")});
+  }
+  CartellaProva senzaAvanzamento;
+  EXPECT_TRUE(ScriviListaBase(senzaAvanzamento.prog.FileListaGruvo));
+  EXPECT_EQ(LeggiByte(senzaAvanzamento.prog.FileListaGruvo), intero);
+}
+
+TEST(ScriviListaBase, FallitaLasciaQuelloCheCEraENessunaListaParziale) {
+  for (const bool esiste : {false, true}) {
+    SCOPED_TRACE(esiste);
+    CartellaProva c;
+    if (esiste) c.scrivi(QStringLiteral("_2020_Descri32_Gruvo.txt"), "10\ta mano\r\n");
+    {
+      GuastiFile guasti;
+      ScritturaAMeta(guasti.op);
+      EXPECT_FALSE(ScriviListaBase(c.prog.FileListaGruvo));
+    }
+    EXPECT_EQ(LeggiByte(c.prog.FileListaGruvo),
+              esiste ? QByteArray("10\ta mano\r\n") : QByteArray("<missing>"));
+    EXPECT_EQ(fileIn(c),
+              esiste ? QStringList{QStringLiteral("_2020_Descri32_Gruvo.txt")} : QStringList{});
+  }
+  CartellaProva c;
+  const QString cartella = c.percorso(QStringLiteral("cartella"));
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  EXPECT_FALSE(ScriviListaBase(cartella));
+  EXPECT_FALSE(ScriviListaBase(c.percorso(QStringLiteral("manca/_2020_Descri32_Gruvo.txt"))));
+  EXPECT_TRUE(QDir(cartella).isEmpty());
+  EXPECT_FALSE(c.esiste(QStringLiteral("manca")));
+}
+
+// A first start killed while it writes the list, as by a power cut or the task manager.
+TEST(ScriviListaBase, UccisaAMetaNonLasciaUnaListaParziale) {
+  CartellaProva c;
+  const int stato = InUnFiglio([&] {
+    UccisoAMetaScrittura(OperazioniInUso());
+    ScriviListaBase(c.prog.FileListaGruvo);
+    return 0;
+  });
+  ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
+  TogliAvanziDiSalvataggio(c.prog.FileListaGruvo);
+  EXPECT_TRUE(fileIn(c).isEmpty());
+}
+
+// A batch that fails leaves the file with the earlier batches whole, not with part of its own.
+TEST(GeneraListaGruvo, LottoFallitoLasciaIlFileComEra) {
+  const QByteArray intero = fileIntero();
+  CartellaProva c;
+  GeneraListaGruvo1(c.prog, c.prog.FileListaGruvo);
+  for (int k = 2; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    GuastiFile guasti;
+    ScritturaAMeta(guasti.op);
+    kLotti[k - 1](c.prog, c.prog.FileListaGruvo);
+    EXPECT_EQ(LeggiByte(c.prog.FileListaGruvo), byteRighe(intero, 1, 253));
+  }
+  CartellaProva nuovo;
+  {
+    GuastiFile guasti;
+    ScritturaAMeta(guasti.op);
+    GeneraListaGruvo1(nuovo.prog, nuovo.prog.FileListaGruvo);
+  }
+  EXPECT_TRUE(fileIn(nuovo).isEmpty());
 }

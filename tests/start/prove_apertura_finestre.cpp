@@ -45,6 +45,8 @@ TEST_F(ProvaInizio, InizioApreListaEdEditoreENascondeLaFinestra) {
 // No list file at all: the list window ends the program as it loads, and nothing follows.
 TEST_F(ProvaInizio, InizioSenzaNessunaListaFinisceSenzaAprireLEditore) {
   QDir().mkpath(fileGruvo());
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + fileGruvo(), Icona::Esclamazione,
+                            Pulsanti::Ok);
   inizio().mostra();
   dialoghi.attendiMessaggio(
       "NON trovo il file:\r\n" + fileGruvo() + "\r\nriavviare il programma...", Icona::Esclamazione,

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -9,7 +10,9 @@
 #include "prova_inizio.h"
 #include "reference_data/generatore.h"
 #include "reference_data/lista_base.h"
+#include "store/operazioni_file.h"
 #include "store/percorsi.h"
+#include "support/guasti_file.h"
 
 namespace {
 using Icona = Dialoghi::Icona;
@@ -40,7 +43,7 @@ TEST_F(ProvaInizio, PrimoAvvioCreaLaCartellaScriveLaListaBaseELaLegge) {
   EXPECT_EQ(prog().ListaGruvo.campo(CodiceALFA, 1), ListaBase().front()[CodiceALFA]);
   EXPECT_EQ(prog().ListaGruvo.campo(CodiceALFA, prog().ListaGruvo.conta()),
             ListaBase().back()[CodiceALFA]);
-  EXPECT_GT(prog().IndiceGruvo.primo(ListaBase().back()[CodiceALFA]), 0);
+  EXPECT_GT(prog().IndiceGruvo.primo(prog().ListaGruvo, ListaBase().back()[CodiceALFA]), 0);
   // The agent's list waits for "Inizio".
   EXPECT_FALSE(c.esiste(QStringLiteral("_2020_Descri32.txt")));
   EXPECT_EQ(prog().ListaCommissionario.conta(), 0);
@@ -65,7 +68,7 @@ TEST_F(ProvaInizio, FinestraTestiEPulsanti) {
   EXPECT_EQ(f.windowTitle(),
             QStringLiteral("Versione 1.32 del 7 Settembre 2023 - per Win da XP a 10 (contiene i "
                            "codici da 031 a 034)"));
-  EXPECT_EQ(f.size(), QSize(665, 249));
+  EXPECT_EQ(f.frameGeometry().size(), QSize(665, 249));  // the outer size, frame included
   EXPECT_EQ(f.minimumSize(), f.maximumSize());
   EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -179,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A reference file that cannot be written: start-up goes on, with an empty list and no box.
 TEST_F(ProvaInizio, ListaGruvoNonScrivibileAllAvvioSiProsegue) {
   QDir().mkpath(fileGruvo());
+  // The failure is told, and start-up goes on.
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + fileGruvo(), Icona::Esclamazione,
+                            Pulsanti::Ok);
   inizio().mostra();
+  dialoghi.verificaFinito();
   EXPECT_EQ(prog().ListaGruvo.conta(), 0);
   EXPECT_TRUE(QFileInfo(fileGruvo()).isDir());
   EXPECT_TRUE(inizio().isVisible());
@@ -248,4 +255,67 @@ TEST_F(ProvaInizio, RicaricataNonECopiaSeconda) {
   EXPECT_TRUE(inizio().isVisible());
   EXPECT_FALSE(fine.richiesta());
   EXPECT_TRUE(dialoghi.visti.isEmpty());
+}
+
+// A first start whose writing of the built-in list fails half way: the failure is told, no part
+// of the list is left at its path, and start-up goes on.
+TEST_F(ProvaInizio, PrimoAvvioConScritturaFallitaAMetaNonLasciaUnaListaParziale) {
+  GuastiFile guasti;
+  ScritturaAMeta(guasti.op);
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + fileGruvo(), Icona::Esclamazione,
+                            Pulsanti::Ok);
+  // The message comes with the arrow back.
+  dialoghi.dopo = "Impossibile scrivere il file:\r\n" + fileGruvo();
+  bool frecciaAlMessaggio = false;
+  dialoghi.azione = [&] { frecciaAlMessaggio = QGuiApplication::overrideCursor() == nullptr; };
+  inizio().mostra();
+  dialoghi.verificaFinito();
+  EXPECT_TRUE(frecciaAlMessaggio);
+  EXPECT_FALSE(QFileInfo::exists(fileGruvo()));
+  EXPECT_TRUE(QDir(c.dir.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(prog().ListaGruvo.conta(), 0);
+  EXPECT_TRUE(inizio().isVisible());
+  EXPECT_FALSE(fine.richiesta());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // The next start finds no file and writes it whole.
+  OperazioniInUso() = OperazioniDiSistema();
+  ASSERT_TRUE(inizio().scarica());
+  inizio().mostra();
+  EXPECT_EQ(LeggiByte(fileGruvo()), fileBase());
+}
+
+// What saves killed before their rename left beside the two lists goes at start; nothing else.
+TEST_F(ProvaInizio, AllAvvioVannoViaGliAvanziDeiSalvataggi) {
+  const QStringList avanzi = {QStringLiteral("_2020_Descri32.txt.xKqWzA"),
+                              QStringLiteral("_2020_Descri32_Gruvo.txt.PoiUyT")};
+  const QStringList restano = {QStringLiteral("_2020_Descri32.txt"),
+                               QStringLiteral("_2020_Descri32.txt.bak"),
+                               QStringLiteral("_2020_Descri32.txt.xKqWz1"),
+                               QStringLiteral("_descri32.txt.xKqWzA"),
+                               QStringLiteral("_2020_Descri32_Gruvo.txt"),
+                               QStringLiteral("_2020_Descri32_Gruvo.txt.PoiUyTr"),
+                               QStringLiteral("Liste_errori/_2020_Descri32.txt.xKqWzA")};
+  for (const QString& nome : avanzi + restano) c.scrivi(nome, "10\tx\r\n");
+  inizio().carica();
+  for (const QString& nome : avanzi) EXPECT_FALSE(c.esiste(nome)) << nome.toStdString();
+  for (const QString& nome : restano) EXPECT_TRUE(c.esiste(nome)) << nome.toStdString();
+}
+
+// A copy killed while it wrote its lock left it empty: the next start runs, and holds the lock.
+TEST_F(ProvaInizio, BloccoVuotoDiUnaCopiaUccisaNonFermaLAvvio) {
+  const QString programma = c.percorso(prog().NomeProgramma);
+  {
+    CopiaUnica morta(programma);
+    QFile f(morta.file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  inizio().carica();
+  EXPECT_FALSE(fine.richiesta());
+  EXPECT_TRUE(dialoghi.visti.isEmpty());
+  EXPECT_EQ(prog().ListaGruvo.conta(), static_cast<int>(ListaBase().size()));
+  CopiaUnica seconda(programma);
+  EXPECT_FALSE(seconda.acquisisci());
+  inizio().RilasciaCopiaUnica();
+  EXPECT_TRUE(seconda.acquisisci());
 }

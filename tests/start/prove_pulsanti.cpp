@@ -11,6 +11,7 @@
 #include "reference_data/generatore.h"
 #include "reference_data/lista_base.h"
 #include "store/lista_file.h"
+#include "support/guasti_file.h"
 #include "support/righe_vista.h"
 
 namespace {
@@ -36,14 +37,21 @@ void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 // What stands at the reference file's path when "Rigenera" is pressed.
 enum class Prima { AMano, Mancante, Cartella };
 // How the command ends.
-enum class Esito { NullaCambiato, FileTenuto, Rigenerato, ScritturaFallita };
+enum class Esito { NullaCambiato, FileTenuto, Rigenerato, ScritturaFallita, CancellazioneFallita };
+// What goes wrong on the way.
+enum class Guasto {
+  Nessuno,
+  CartellaAlPosto,         // the file is swapped for a folder while the second question is up
+  CancellazioneRifiutata,  // the system refuses to remove the file, which stays
+  ScritturaAMeta,          // half of the new list is written, then the disk is full
+};
 
 struct CasoRigenera {
   const char* nome;
   Prima prima;
   Risposta primaRisposta;
   std::optional<Risposta> secondaRisposta;  // nothing: the second question must not come
-  bool cancellazioneFallisce;  // the file is swapped for a folder while the question is up
+  Guasto guasto;
   Esito esito;
 };
 
@@ -59,7 +67,8 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   if (caso.prima != Prima::AMano) QFile::remove(fileGruvo());
   if (caso.prima == Prima::Cartella) QDir().mkpath(fileGruvo());
 
-  // Each caption with the number of lines the file held when it came.
+  // Each caption with the number of lines the file held when it came: the new file is put in
+  // place only when complete, so none while the batches are made.
   std::vector<std::pair<QString, int>> didascalie;
   QObject::connect(&inizio(), &QWidget::windowTitleChanged,
                    [&](const QString& t) { didascalie.emplace_back(t, ContaRighe(fileGruvo())); });
@@ -69,7 +78,11 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   if (caso.secondaRisposta)
     dialoghi.attendiMessaggio(kSecondaDomanda, Icona::Esclamazione, Pulsanti::OkAnnulla,
                               *caso.secondaRisposta);
-  if (caso.cancellazioneFallisce) {
+  GuastiFile guasti;
+  if (caso.guasto == Guasto::CancellazioneRifiutata)
+    guasti.op.cancella = [](const QString&) { return false; };
+  if (caso.guasto == Guasto::ScritturaAMeta) ScritturaAMeta(guasti.op);
+  if (caso.guasto == Guasto::CartellaAlPosto) {
     dialoghi.dopo = kSecondaDomanda;
     dialoghi.azione = [this] {
       QFile::remove(fileGruvo());
@@ -79,7 +92,7 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   if (caso.esito == Esito::Rigenerato)
     dialoghi.attendiMessaggio("fatto\r\nil file\r\n" + fileGruvo() + "\r\nè stato rigenerato",
                               Icona::Informazione, Pulsanti::Ok);
-  if (caso.esito == Esito::ScritturaFallita)
+  if (caso.esito == Esito::ScritturaFallita || caso.esito == Esito::CancellazioneFallita)
     dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + fileGruvo(),
                               Icona::Esclamazione, Pulsanti::Ok);
   if (caso.esito != Esito::NullaCambiato)
@@ -97,10 +110,8 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   const bool scritto = caso.esito == Esito::Rigenerato || caso.esito == Esito::ScritturaFallita;
   std::vector<std::pair<QString, int>> attese;
   if (scritto)
-    for (int k = 1; k <= 4; ++k) {
-      const int righe = caso.esito == Esito::Rigenerato ? LottiBase[k - 1].primo - 1 : 0;
-      attese.emplace_back(QStringLiteral("generazione %1 di 4").arg(k), righe);
-    }
+    for (int k = 1; k <= 4; ++k)
+      attese.emplace_back(QStringLiteral("generazione %1 di 4").arg(k), 0);
   EXPECT_EQ(didascalie, attese);
   if (!scritto) {
     EXPECT_EQ(inizio().windowTitle(), Inizio::Versione());
@@ -109,13 +120,19 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
   switch (caso.esito) {
     case Esito::NullaCambiato:
     case Esito::FileTenuto:
+    case Esito::CancellazioneFallita:
       EXPECT_EQ(LeggiByte(fileGruvo()), primaDelComando);
       break;
     case Esito::Rigenerato:
       EXPECT_EQ(LeggiByte(fileGruvo()), fileBase());
       break;
     case Esito::ScritturaFallita:
-      EXPECT_TRUE(QFileInfo(fileGruvo()).isDir());
+      // No part of the new list is left anywhere.
+      if (caso.guasto == Guasto::ScritturaAMeta)
+        EXPECT_FALSE(QFileInfo::exists(fileGruvo()));
+      else
+        EXPECT_TRUE(QFileInfo(fileGruvo()).isDir());
+      EXPECT_TRUE(QDir(c.dir.path()).entryList(QDir::Files).isEmpty());
       break;
   }
 }
@@ -123,20 +140,28 @@ TEST_P(Rigenera, DomandeMessaggiDidascalieEFine) {
 INSTANTIATE_TEST_SUITE_P(
     Inizio, Rigenera,
     ::testing::Values(CasoRigenera{"AnnullaAllaPrima", Prima::AMano, Risposta::Annulla,
-                                   std::nullopt, false, Esito::NullaCambiato},
+                                   std::nullopt, Guasto::Nessuno, Esito::NullaCambiato},
                       CasoRigenera{"OkPoiAnnulla", Prima::AMano, Risposta::Ok, Risposta::Annulla,
-                                   false, Esito::FileTenuto},
-                      CasoRigenera{"OkOk", Prima::AMano, Risposta::Ok, Risposta::Ok, false,
-                                   Esito::Rigenerato},
+                                   Guasto::Nessuno, Esito::FileTenuto},
+                      CasoRigenera{"OkOk", Prima::AMano, Risposta::Ok, Risposta::Ok,
+                                   Guasto::Nessuno, Esito::Rigenerato},
                       CasoRigenera{"FileMancante", Prima::Mancante, Risposta::Ok, std::nullopt,
-                                   false, Esito::Rigenerato},
+                                   Guasto::Nessuno, Esito::Rigenerato},
                       CasoRigenera{"AnnullaAllaPrimaFileMancante", Prima::Mancante,
-                                   Risposta::Annulla, std::nullopt, false, Esito::NullaCambiato},
-                      // A folder where the file should be: the batches cannot write.
+                                   Risposta::Annulla, std::nullopt, Guasto::Nessuno,
+                                   Esito::NullaCambiato},
+                      // A folder where the file should be: the list cannot be written.
                       CasoRigenera{"CartellaAlPosto", Prima::Cartella, Risposta::Ok, std::nullopt,
-                                   false, Esito::ScritturaFallita},
+                                   Guasto::Nessuno, Esito::ScritturaFallita},
                       CasoRigenera{"CancellazioneFallita", Prima::AMano, Risposta::Ok, Risposta::Ok,
-                                   true, Esito::ScritturaFallita}));
+                                   Guasto::CartellaAlPosto, Esito::ScritturaFallita},
+                      CasoRigenera{"CancellazioneRifiutata", Prima::AMano, Risposta::Ok,
+                                   Risposta::Ok, Guasto::CancellazioneRifiutata,
+                                   Esito::CancellazioneFallita},
+                      CasoRigenera{"ScritturaAMeta", Prima::AMano, Risposta::Ok, Risposta::Ok,
+                                   Guasto::ScritturaAMeta, Esito::ScritturaFallita},
+                      CasoRigenera{"ScritturaAMetaFileMancante", Prima::Mancante, Risposta::Ok,
+                                   std::nullopt, Guasto::ScritturaAMeta, Esito::ScritturaFallita}));
 
 // A double-click opens the report with its program; whatever that gives, nothing else follows.
 struct CasoApertura {

@@ -49,6 +49,11 @@ const std::vector<CasoLettura>& casiLettura() {
        {otto({"10", "", "", "", "", "", "", "AB"}), otto({"10", "", "", "", "", "", "", "  "}),
         otto({"10", "", "", "", "", "", "", " A B"})},
        {"-", "-", " A B"}},
+      // Four characters, but two once its blanks are gone: short.
+      {"codice_corto_tra_blanchi",
+       "10\t\t\t\t\t\t\t AB \r\n",
+       {otto({"10", "", "", "", "", "", "", " AB "})},
+       {"-"}},
       {"ultima_riga_senza_cr_lf", "a\r\nb", {otto({"a"}), otto({"b"})}, {"-", "-"}},
       {"cr_lf_cr_lf_in_fondo_una_voce_vuota_in_piu",
        "a\r\n\r\n",
@@ -142,7 +147,7 @@ TEST(Lettura, ValoriRipetutiTenutiUnaVolta) {
   EXPECT_EQ(dati(Famiglia, 1), dati(DescrizionePersonalizzata, 3));
   EXPECT_EQ(dati(Famiglia, 1), dati(CodiceALFA, 3));
   EXPECT_NE(dati(DescrizionePersonalizzata, 1), dati(DescrizionePersonalizzata, 2));
-  (*l.voce(1))[Famiglia] += QStringLiteral(" di mare");
+  (*l.modificaVoce(1))[Famiglia] += QStringLiteral(" di mare");
   EXPECT_EQ(l.campo(Famiglia, 1), QStringLiteral("Pesci di mare"));
   EXPECT_EQ(l.campo(Famiglia, 2), QStringLiteral("Pesci"));
   EXPECT_EQ(l.campo(CodiceALFA, 3), QStringLiteral("Pesci"));
@@ -160,7 +165,7 @@ TEST(Lettura, FileDi40000RigheLettoEScrittoPerIntero) {
   LeggiListaGruvo(cp.prog);
   ASSERT_EQ(cp.prog.ListaGruvo.conta(), 40000);
   EXPECT_EQ(cp.prog.ListaGruvo.campo(DescrizionePersonalizzata, 40000), "Descrizione 40000");
-  EXPECT_EQ(cp.prog.IndiceGruvo.primo("A99"), 99);
+  EXPECT_EQ(cp.prog.IndiceGruvo.primo(cp.prog.ListaGruvo, "A99"), 99);
   cp.scrivi("_2020_Descri32_Gruvo.txt", "");
   DialoghiFinti nessuno;
   ASSERT_TRUE(ScriviListaGruvo(cp.prog, nessuno));

@@ -162,11 +162,11 @@ TEST(OrdinaListaGruvo, SoloInMemoriaConIndiceRifatto) {
   const QByteArray file = "10\tB\t\t\t\t\t\tBBB\r\n10\tA\t\t\t\t\t\tAAA\r\n";
   cp.scrivi("_2020_Descri32_Gruvo.txt", file);
   LeggiListaGruvo(cp.prog);
-  ASSERT_EQ(cp.prog.IndiceGruvo.primo("aaa"), 2);
+  ASSERT_EQ(cp.prog.IndiceGruvo.primo(cp.prog.ListaGruvo, "aaa"), 2);
   OrdinaListaGruvo(cp.prog, CodiceALFA);
   EXPECT_EQ(cp.prog.ListaGruvo.campo(CodiceALFA, 1), "AAA");
-  EXPECT_EQ(cp.prog.IndiceGruvo.primo("aaa"), 1);
-  EXPECT_EQ(cp.prog.IndiceGruvo.primo("BBB"), 2);
+  EXPECT_EQ(cp.prog.IndiceGruvo.primo(cp.prog.ListaGruvo, "aaa"), 1);
+  EXPECT_EQ(cp.prog.IndiceGruvo.primo(cp.prog.ListaGruvo, "BBB"), 2);
   EXPECT_EQ(cp.leggi("_2020_Descri32_Gruvo.txt"), file);
 }
 }  // namespace

@@ -14,9 +14,11 @@ class DialoghiFinti : public Dialoghi {
 
   DialoghiFinti& attendiMessaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
                                   Risposta risposta = Risposta::Ok);
-  // `risposta` nothing = Cancel.
+  // `risposta` nothing = Cancel. The title is checked too: the program's boxes carry none
+  // unless it gives one.
   DialoghiFinti& attendiInput(const QString& prompt, std::optional<QString> risposta,
-                              std::optional<QString> predefinito = std::nullopt);
+                              std::optional<QString> predefinito = std::nullopt,
+                              const QString& titolo = QString());
   DialoghiFinti& attendiSceltaProgramma(const QString& file, std::optional<QString> programma);
 
   // Fails the test for every expected box that has not come; clears the script.
@@ -41,6 +43,7 @@ class DialoghiFinti : public Dialoghi {
     Risposta risposta = Risposta::Ok;
     std::optional<QString> testoRisposta;
     std::optional<QString> predefinito;
+    QString titolo;
   };
   std::deque<Attesa> attese_;
 };

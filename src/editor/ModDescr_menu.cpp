@@ -1,0 +1,51 @@
+// The editor's menu bar. The actions are kept by name (`azione`), so each menu's handlers,
+// in the files of their own concern, connect to them.
+#include <QMenu>
+#include <QMenuBar>
+
+#include "editor/ModDescr.h"
+
+void ModDescr::costruisciMenu(QMenuBar* barra) {
+  struct Voce {
+    const char* nome;
+    const char* testo;
+  };
+  auto menu = [this, barra](const char* nome, const char* testo, std::initializer_list<Voce> voci) {
+    QMenu* m = barra->addMenu(QString::fromUtf8(testo));
+    m->setObjectName(QString::fromUtf8(nome));
+    m->menuAction()->setObjectName(QString::fromUtf8(nome));
+    azioni_.insert(m->menuAction()->objectName(), m->menuAction());
+    for (const Voce& v : voci) {
+      if (!v.nome) {
+        m->addSeparator();
+        continue;
+      }
+      QAction* a = m->addAction(QString::fromUtf8(v.testo));
+      a->setObjectName(QString::fromUtf8(v.nome));
+      azioni_.insert(a->objectName(), a);
+    }
+  };
+  menu("MenuControlli", "Controlli",
+       {{"MenuLatiniDiversi", "Stesso ALFA con Latini Diversi (Commissionario)"},
+        {"MenuALFADiversi", "Stesso Latino con ALFA Diversi  (Cpmmissionario)"},
+        {nullptr, nullptr},
+        {"MenuLatiniUnici", "Alfa e Latino diversi (non fatturabili)"}});
+  menu("MenuStrumenti", "Strumenti",
+       {{"MenuSNF", "Sistema_Nomi_In_Fattura  e spp (Obbligatorio)"},
+        {nullptr, nullptr},
+        {"MenuSistema", "Sistema_Codici_ALFA"},
+        {"MenuSL", "Sistema_Latini"},
+        {nullptr, nullptr},
+        {"MenuFaiTutto", "Fai Tutto"}});
+  menu("MenuOrdina", "Ordina",
+       {{"MenuOrdinaAlfa", "ALFA"},
+        {"MenuOrdinaLatino", "Latino"},
+        {"MenuOrdinaPersonalizzato", "Nome Personalizzato"},
+        {"MenuNIF", "Nome in Fattura"}});
+  menu("MenuOrdinaG", "OrdinaGruvo",
+       {{"MenuOG", "Alfa"}, {"MenuOGLAT", "Latino"}, {"MenuOGNF", "Nome in Fattura"}});
+  QAction* sostituisci = barra->addAction(QStringLiteral("Trova_e_sostituisci"));
+  sostituisci->setObjectName(QStringLiteral("MenuT_S"));
+  azioni_.insert(sostituisci->objectName(), sostituisci);
+  menu("MenuHelp", "?", {{"MenuAiuto", "Aiuto"}});
+}
