@@ -38,7 +38,7 @@ ListaSpecie gruvo() {
 ListaSpecie agente(const ListaSpecie& g, int n) {
   QRandomGenerator caso(20230907u);
   ListaSpecie l;
-  l.voci().reserve(static_cast<std::size_t>(n));
+  l.modificaVoci().reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) {
     const int k = 1 + static_cast<int>(caso.bounded(g.conta()));
     Voce v = *g.voce(k);
