@@ -18,26 +18,27 @@ inline ListaSpecie GruvoCampione() {
 }
 
 // Agent list, record by record:
-//  1 code "ane" (case differs from the reference's "ANE"), a Latin name no reference holds;
-//  2 the same record again: equal lines in report 1, the same species in report 3;
-//  3 record 1 in other case: its lines differ from record 1's only in case;
-//  4 "COD " with a trailing blank and the reference's Latin name: no pair in report 1,
+//  1 a code equal to the trimmed reference code, blanks round the Latin name: no finding;
+//  2 code "ane" (case differs from the reference's "ANE"), a Latin name no reference holds;
+//  3 the same record again: equal lines in report 1, the same species in report 3;
+//  4 record 2 in other case: its lines differ from record 2's only in case;
+//  5, 6 one code, Latin names agreeing in their first 11 letters, both missing;
+//  7 record 5 in other case: the same species;
+//  8 "COD " with a trailing blank and the reference's Latin name: no pair in report 1,
 //    a pair in report 2 with codes that look alike;
-//  5 record 4 again: report 2 keeps both lines;
-//  6 blanks round the Latin name, code equal to the trimmed reference code: no finding;
-//  7, 8 one code, Latin names agreeing in their first 11 letters, both missing;
-//  9 record 7 in other case: the same species.
+//  9 record 8 again: report 2 keeps both lines.
+// Sorted by code, the records stand as 2, 3, 4, 8, 9, 1, 5, 6, 7.
 inline ListaSpecie CommissionarioCampione() {
   return listaDi({
+      voceDi({"10", "Nasello", " Merluccius merluccius ", "Pesci", "", "Nasello", "", "HKE"}),
       voceDi({"10", "Al\u00ECci", "Engraulis  sp", "Pesci", "", "Alici", "", "ane"}),
       voceDi({"10", "Al\u00ECci", "Engraulis  sp", "Pesci", "", "Alici", "", "ane"}),
       voceDi({"10", "AL\u00CCCI", "engraulis  SP", "Pesci", "", "Alici", "", "ANE"}),
-      voceDi({"10", "Merluzzo nordico", "Gadus morhua", "Pesci", "", "Merluzzo", "", "COD "}),
-      voceDi({"10", "Merluzzo nordico", "Gadus morhua", "Pesci", "", "Merluzzo", "", "COD "}),
-      voceDi({"10", "Nasello", " Merluccius merluccius ", "Pesci", "", "Nasello", "", "HKE"}),
       voceDi({"10", "Pesce ignoto", "Pagellus inventatus", "Pesci", "", "Pesce", "", "XYZ"}),
       voceDi({"10", "Pesce ignoto 2", "Pagellus inventatus bis", "Pesci", "", "Pesce", "", "XYZ"}),
       voceDi({"10", "pesce ignoto", "pagellus inventatus", "Pesci", "", "Pesce", "", "xyz"}),
+      voceDi({"10", "Merluzzo nordico", "Gadus morhua", "Pesci", "", "Merluzzo", "", "COD "}),
+      voceDi({"10", "Merluzzo nordico", "Gadus morhua", "Pesci", "", "Merluzzo", "", "COD "}),
   });
 }
 

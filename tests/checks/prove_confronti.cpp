@@ -132,7 +132,7 @@ TEST(ProveControlli, EmptyReferenceListReportsEverySpeciesAsMissing) {
   const ListaSpecie comm = CommissionarioCampione();
   EXPECT_TRUE(StessoAlfaLatiniDiversi(comm, ListaSpecie()).isEmpty());
   EXPECT_TRUE(StessoLatinoAlfaDiversi(comm, ListaSpecie()).isEmpty());
-  // Nine records of six species (1, 2 and 3 are one; 4 and 5; 7 and 9).
+  // Nine records of five species (2, 3 and 4 are one; 5 and 7; 8 and 9).
   const QStringList attese = {"ane Engraulis  sp Al\u00ECci", "COD  Gadus morhua Merluzzo nordico",
                               "HKE Merluccius merluccius Nasello",
                               "XYZ Pagellus inventatus bis Pesce ignoto 2",
