@@ -145,6 +145,7 @@ void Descrizioni::costruisciControlli() {
   elenco->setObjectName(QStringLiteral("ListaDescr"));
   elenco->setAccessibleName(QStringLiteral("ListaDescr"));
   elenco->setFont(sansSerif(10, true));
+  elenco->setUniformItemSizes(true);  // one line in one font each: no per-line measuring
   elenco->installEventFilter(this);
   listaDescr_ = new ElencoVoci(elenco, this);
   // After the adapter's: the right button that hides the window never reaches it.
