@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <map>
 
+#include "agente_realistico.h"
 #include "checks/confronti.h"
 #include "checks/lista_errori.h"
 #include "platform/dialoghi.h"
@@ -32,44 +32,6 @@ ListaSpecie gruvo() {
   return l;
 }
 
-// Agent records taken from the reference list, as an agent's list grows: species repeated
-// under the agent's own descriptions, codes typed in small letters or with a blank after them,
-// codes of a neighbouring species, Latin names with " spp", and species the market dropped.
-ListaSpecie agente(const ListaSpecie& g, int n) {
-  QRandomGenerator caso(20230907u);
-  ListaSpecie l;
-  l.modificaVoci().reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) {
-    const int k = 1 + static_cast<int>(caso.bounded(g.conta()));
-    Voce v = *g.voce(k);
-    v[DescrizionePersonalizzata] += QStringLiteral(" %1").arg(caso.bounded(40));
-    switch (caso.bounded(40)) {
-      case 0:
-        v[CodiceALFA] = v[CodiceALFA].toLower();
-        break;
-      case 1:
-        v[CodiceALFA] += u' ';
-        break;
-      case 2:
-        v[CodiceALFA] = g.campo(CodiceALFA, k % g.conta() + 1);
-        break;
-      case 3:
-        v[NomeLatino] += QStringLiteral(" spp");
-        break;
-      case 4:
-        v[NomeLatino] = QStringLiteral("Species ignota %1").arg(caso.bounded(300));
-        break;
-      case 5:
-        v[NomeLatino] = u' ' + v[NomeLatino];
-        break;
-      default:
-        break;
-    }
-    l.aggiungi(std::move(v));
-  }
-  return l;
-}
-
 struct Banco {
   QTemporaryDir dir;
   ListaSpecie riferimento = gruvo();
@@ -78,7 +40,7 @@ struct Banco {
 
   const ListaSpecie& lista(int n) {
     auto it = agenti.find(n);
-    if (it == agenti.end()) it = agenti.emplace(n, agente(riferimento, n)).first;
+    if (it == agenti.end()) it = agenti.emplace(n, AgenteRealistico(riferimento, n)).first;
     return it->second;
   }
 };

@@ -1,15 +1,18 @@
 // The agent list editor over 32,767 agent records beside the 1,011 built-in reference records:
 // one "&Modifica" (save, read back, refill the list window), an ALFA search that finds nothing
-// (every record shown with its look-up), and the ALFA look-up, plain scan beside the index.
+// (every record shown with its look-up), the ALFA look-up, plain scan beside the index, and
+// the reports of "Controlli" and the sorts, each from the call until the event loop is idle.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 
+#include "agente_realistico.h"
 #include "browser/Descrizioni.h"
 #include "editor/ModDescr.h"
 #include "editor/ModDescrLista.h"
@@ -23,6 +26,7 @@
 #include "store/ambiente.h"
 #include "store/indice_alfa.h"
 #include "store/lista_file.h"
+#include "store/ordina.h"
 #include "store/programma.h"
 
 namespace {
@@ -56,21 +60,31 @@ struct Banco {
   RegistroFinestre finestre{amb};
   Ambiente amb{prog, dialoghi, fine, aperture, finestre};
 
-  Banco() {
-    prog.CartellaProgramma = dir.path();
-    prog.FileListaCommissionario = dir.path() + "/_2020_Descri32.txt";
-    prog.FileListaGruvo = dir.path() + "/_2020_Descri32_Gruvo.txt";
-    for (const Voce& v : ListaBase()) prog.ListaGruvo.aggiungi(v);
-      // Agent records take reference codes; one in twenty has a code of its own.
+  // Agent records take reference codes; one in twenty has a code of its own.
+  static ListaSpecie agenteDiBase(const ListaSpecie& gruvo) {
     QRandomGenerator caso(4242u);
     ListaSpecie agente;
     for (int r = 1; r <= kAgenti; ++r) {
-      const int g = 1 + static_cast<int>(caso.bounded(prog.ListaGruvo.conta()));
-      Voce v = *prog.ListaGruvo.voce(g);
+      const int g = 1 + static_cast<int>(caso.bounded(gruvo.conta()));
+      Voce v = *gruvo.voce(g);
       v[DescrizionePersonalizzata] += QStringLiteral(" %1").arg(r);
       if (r % 20 == 0) v[CodiceALFA] = QStringLiteral("Z%1").arg(r % 90 + 10);
       agente.aggiungi(v);
     }
+    return agente;
+  }
+  static ListaSpecie agenteConDifferenze(const ListaSpecie& gruvo) {
+    return AgenteRealistico(gruvo, kAgenti);
+  }
+
+  explicit Banco(ListaSpecie (*fa)(const ListaSpecie&) = agenteDiBase) {
+    prog.CartellaProgramma = dir.path();
+    prog.FileListaCommissionario = dir.path() + "/_2020_Descri32.txt";
+    prog.FileListaGruvo = dir.path() + "/_2020_Descri32_Gruvo.txt";
+    prog.CartellaErrori = dir.path() + "/Liste_errori";
+    QDir().mkpath(prog.CartellaErrori);
+    for (const Voce& v : ListaBase()) prog.ListaGruvo.aggiungi(v);
+    const ListaSpecie agente = fa(prog.ListaGruvo);
     prog.ListaCommissionario = agente;
     QFile f(prog.FileListaCommissionario);
     if (f.open(QIODevice::WriteOnly)) f.write(RigheFile(agente, nullptr));
@@ -83,6 +97,12 @@ struct Banco {
 
 Banco& banco() {
   static Banco* b = new Banco;  // lives to the end of the run
+  return *b;
+}
+
+// The same windows over an agent's list in which every report finds something.
+Banco& bancoControlli() {
+  static Banco* b = new Banco(Banco::agenteConDifferenze);
   return *b;
 }
 
@@ -127,6 +147,37 @@ void BM_LookUpAlfa(benchmark::State& stato) {
 }
 BENCHMARK(BM_LookUpAlfa<false>)->Name("BM_LookUpAlfa/scansione")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpAlfa<true>)->Name("BM_LookUpAlfa/indice")->Unit(benchmark::kMillisecond);
+// A window command until the event loop is idle again, repaints included. Before each run the
+// agent's list is put out of order (by the numeric code, in memory), so each sort has work.
+void disordina(Banco& b) { OrdinaColonna(b.prog.ListaCommissionario, CodiceNumerico); }
+
+template <void (ModDescr::*comando)()>
+void BM_ComandoFinestra(benchmark::State& stato) {
+  Banco& b = bancoControlli();
+  b.prog.Interattivo = false;
+  ModDescr& e = b.finestre.istanza<ModDescr>();
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    disordina(b);
+    stato.ResumeTiming();
+    (e.*comando)();
+    QCoreApplication::processEvents();
+  }
+  if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
+}
+#define COMANDO(nome, gestore)                      \
+  BENCHMARK(BM_ComandoFinestra<&ModDescr::gestore>) \
+      ->Name(nome)                                  \
+      ->Unit(benchmark::kMillisecond)               \
+      ->Iterations(10)
+COMANDO("Finestra/LatiniDiversi", MenuLatiniDiversi_Click);
+COMANDO("Finestra/AlfaDiversi", MenuALFADiversi_Click);
+COMANDO("Finestra/LatiniUnici_con_ordina", MenuLatiniUnici_Click);
+COMANDO("Finestra/OrdinaAlfa", MenuOrdinaAlfa_Click);
+COMANDO("Finestra/OrdinaLatino", MenuOrdinaLatino_Click);
+COMANDO("Finestra/OrdinaPersonalizzato", MenuOrdinaPersonalizzato_Click);
+COMANDO("Finestra/OrdinaNomeInFattura", MenuNIF_Click);
+COMANDO("Finestra/OrdinaGruvoAlfa", MenuOG_Click);
 }  // namespace
 
 int main(int argc, char** argv) {
