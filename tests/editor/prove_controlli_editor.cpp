@@ -183,6 +183,7 @@ TEST_P(ProveControlliEditor, ReportNotWrittenIsToldInBothModes) {
     dialoghi.attendiMessaggio(
         "Impossibile scrivere il file:\r\n" + cartella.percorso(errori(k.file)),
         D::Icona::Esclamazione, D::Pulsanti::Ok);
+    abilitata.clear();
     esegui();
     dialoghi.verificaFinito();
     EXPECT_TRUE(aperture.aperti.isEmpty());
@@ -190,6 +191,9 @@ TEST_P(ProveControlliEditor, ReportNotWrittenIsToldInBothModes) {
     if (!terzo()) {
       EXPECT_FALSE(cartella.esiste(errori(k.copia)));
     }
+    // The failure comes while the check is busy; check 3's sort has ended the busy state.
+    ASSERT_FALSE(abilitata.isEmpty());
+    EXPECT_EQ(abilitata.last(), terzo());
   }
 }
 
