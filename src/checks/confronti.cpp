@@ -1,6 +1,5 @@
 #include "checks/confronti.h"
 
-#include <QCollatorSortKey>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -22,25 +21,16 @@ void segna(const Avanzamento& avanzamento, int r) {
   if (avanzamento) avanzamento(r);
 }
 
-// Positions (0-based) of the lines in buffer order.
+// Positions (0-based) of the lines in buffer order: the program's comparison, which puts lines
+// equal but for case side by side; the stable sort keeps the order of finding among them.
 std::vector<int> ordineRighe(const QStringList& righe) {
-  const int n = static_cast<int>(righe.size());
-  std::vector<QCollatorSortKey> chiavi;
-  std::vector<QString> piegati;
-  chiavi.reserve(std::size_t(n));
-  piegati.reserve(std::size_t(n));
-  for (const QString& r : righe) {
-    chiavi.push_back(testo::chiaveOrdine(r));
-    piegati.push_back(testo::piegato(r));
-  }
-  std::vector<int> ordine(static_cast<std::size_t>(n));
+  std::vector<testo::Chiave> chiavi;
+  chiavi.reserve(static_cast<std::size_t>(righe.size()));
+  for (const QString& r : righe) chiavi.push_back(testo::chiaveOrdine(r));
+  std::vector<int> ordine(chiavi.size());
   std::iota(ordine.begin(), ordine.end(), 0);
-  // The folded text settles what the collator holds equal, so lines equal but for case are
-  // neighbours; the stable sort keeps the order of finding among equal lines.
   std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-    const int c = chiavi[std::size_t(a)].compare(chiavi[std::size_t(b)]);
-    if (c != 0) return c < 0;
-    return piegati[std::size_t(a)] < piegati[std::size_t(b)];
+    return chiavi[std::size_t(a)].compare(chiavi[std::size_t(b)]) < 0;
   });
   return ordine;
 }
