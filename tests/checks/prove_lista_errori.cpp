@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include "checks/campione_controlli.h"
 #include "checks/confronti.h"
 #include "checks/lista_errori.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
+#include "support/guasti_file.h"
 
 namespace {
 using D = Dialoghi;
@@ -93,6 +95,34 @@ TEST(ProveCopiaXls, CopyNotWrittenIsToldAfterTheReportStands) {
     EXPECT_FALSE(ScriviRapporto(c.prog.CartellaErrori, k.rapporto, {"riga"}, d));
     EXPECT_EQ(c.leggi(QStringLiteral("Liste_errori/") + k.nome),
               TestoRapporto(k.rapporto, {"riga"}));
+  }
+}
+
+// A save that cannot be put in place (the disk full at the last step): the earlier file stays
+// whole, the failure is told with its path, and a failed report makes no copy.
+TEST_P(ProveScriviRapporto, FailedSaveKeepsTheEarlierFilesWhole) {
+  const auto& k = GetParam();
+  const QString copia = QString::fromLatin1(k.copia);
+  const QString rapporto = c.percorso(inErrori(k.nome));
+  const QString xls = c.percorso(inErrori(copia));
+  for (const QString& guasto : {rapporto, xls}) {
+    if (copia.isEmpty() && guasto == xls) continue;
+    SCOPED_TRACE(guasto.toStdString());
+    c.scrivi(inErrori(k.nome), "earlier report");
+    if (!copia.isEmpty()) c.scrivi(inErrori(copia), "earlier copy");
+    GuastiFile guasti;
+    guasti.op.conferma = [guasto](QSaveFile& f) { return f.fileName() != guasto && f.commit(); };
+    d.attendiMessaggio("Impossibile scrivere il file:\r\n" + guasto, D::Icona::Esclamazione,
+                       D::Pulsanti::Ok);
+    EXPECT_FALSE(ScriviRapporto(c.prog.CartellaErrori, k.rapporto, {"riga"}, d));
+    d.verificaFinito();
+    EXPECT_EQ(c.leggi(inErrori(k.nome)), guasto == rapporto ? QByteArray("earlier report")
+                                                            : TestoRapporto(k.rapporto, {"riga"}));
+    if (!copia.isEmpty()) {
+      EXPECT_EQ(c.leggi(inErrori(copia)), "earlier copy");
+    }
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(QDir(c.prog.CartellaErrori).entryList(QDir::Files).size(), copia.isEmpty() ? 1 : 2);
   }
 }
 

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
+#include <QSaveFile>
 
 #include "banco_editor.h"
 #include "checks/campione_controlli.h"
 #include "platform/cp1252.h"
 #include "reference_data/righe_file.h"
+#include "support/guasti_file.h"
 
 namespace {
 using D = Dialoghi;
@@ -254,6 +256,27 @@ TEST_F(BancoEditor, MissingSpeciesAfterAnotherCheckSortsAndReportsItsOwn) {
   EXPECT_EQ(e.hs1().valore(), 1);
   EXPECT_EQ(e.Text1(1)->text(), QString::fromUtf8("Alìci"));
   EXPECT_EQ(e.windowTitle(), "9");
+}
+
+// The sort's save fails: told there, the file stays as it was, and the check goes on with the
+// list as read back, writing and opening its report.
+TEST_F(BancoEditor, MissingSpeciesGoesOnWhenTheSortCannotBeSaved) {
+  prepara(righeDi(CommissionarioCampione()), righeDi(GruvoCampione()));
+  ModDescr& e = apri();
+  prog().Interattivo = false;
+  const QByteArray prima = fileAgente();
+  const QString agente = prog().FileListaCommissionario;
+  GuastiFile guasti;
+  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
+                            D::Pulsanti::Ok);
+  e.MenuLatiniUnici_Click();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), prima);
+  EXPECT_EQ(prog().ListaCommissionario.campo(CodiceALFA, 1), "HKE");  // as the file holds it
+  EXPECT_EQ(cartella.leggi("Liste_errori/_2014_Latini_mancanti.txt"), RapportoLatiniUniciCampione);
+  EXPECT_EQ(aperture.aperti.size(), 1);
+  EXPECT_TRUE(e.isEnabled());
 }
 
 // An empty agent list: no report; check 3 still sorts, says "Tutto OK" and keeps its caption.
