@@ -1,10 +1,14 @@
 // The menus "Ordina" (the agent's list sorted, saved, read back) and "OrdinaGruvo" (the
 // reference list sorted in memory, the pick list opened again hidden).
 #include <QAction>
+#include <QSaveFile>
 
 #include "banco_editor.h"
+#include "support/guasti_file.h"
 
 namespace {
+using D = Dialoghi;
+
 // Each sort field gives its own order; records 2 and 5 hold one description and one invoice
 // name but for case, so the sort must keep them in their order.
 const QStringList kDaOrdinare = {
@@ -94,6 +98,26 @@ TEST_F(BancoEditor, SortOfASingleRecordKeepsItShown) {
   EXPECT_EQ(e.hs1().valore(), 1);
   EXPECT_EQ(boxes(1), campi(kDaOrdinare[3]));
   EXPECT_EQ(fileAgente(), righe({kDaOrdinare[3]}));
+  EXPECT_TRUE(e.isEnabled());
+}
+
+// A sort whose save fails: told once, the file and the list window keep the former order (the
+// list is read back from the file), and the window leaves its busy state on record 1.
+TEST_F(BancoEditor, SortNotSavedLeavesTheFileOrder) {
+  prepara(kDaOrdinare, gruvoDaOrdinare());
+  ModDescr& e = apri(2);
+  const QString agente = prog().FileListaCommissionario;
+  GuastiFile guasti;
+  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
+                            D::Pulsanti::Ok);
+  e.MenuOrdinaLatino_Click();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
+  EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(1)), campi(kDaOrdinare[0]));
+  EXPECT_EQ(elenco().ListaDescr().riga(0), VoceLista(prog(), 1));
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(boxes(1), campi(kDaOrdinare[0]));
   EXPECT_TRUE(e.isEnabled());
 }
 
