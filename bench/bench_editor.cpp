@@ -2,8 +2,8 @@
 // command timed until the event loop is idle again (layouts and repaints of every window
 // included), as the user waits for it: "Inizio" (the list window, the editor and the pick
 // list open), one "&Modifica" (save, read back, refill the list window), the refill of the
-// list window alone, an ALFA search that finds nothing, and the ALFA look-up, plain scan
-// beside the index.
+// list window alone, an ALFA search that finds nothing, the reports of "Controlli" and the
+// sorts; and the ALFA look-up, plain scan beside the index.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "agente_realistico.h"
 #include "browser/Descrizioni.h"
 #include "editor/ModDescr.h"
 #include "editor/testi_editor.h"
@@ -20,10 +21,12 @@
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"
+#include "reference_data/lista_base.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
 #include "store/indice_alfa.h"
 #include "store/lista_file.h"
+#include "store/ordina.h"
 #include "store/programma.h"
 #include "voci_banco.h"
 
@@ -85,12 +88,11 @@ struct Banco {
   RegistroFinestre finestre{amb};
   Ambiente amb{prog, dialoghi, fine, aperture, finestre};
 
-  Banco() {
+  explicit Banco(const ListaSpecie& agente) {
     prog.CartellaProgramma = dir.path();
     prog.NomeProgramma = QStringLiteral("descrizioni");
     QFile f(dir.path() + QStringLiteral("/_2020_Descri32.txt"));
-    if (!f.open(QIODevice::WriteOnly) || !f.write(RigheFile(VociBanco(kAgenti, 4242u), nullptr)))
-      std::abort();
+    if (!f.open(QIODevice::WriteOnly) || !f.write(RigheFile(agente, nullptr))) std::abort();
     f.close();
     finestre.istanza<Inizio>().mostra();
     finestre.istanza<Inizio>().Command1_Click();
@@ -100,7 +102,17 @@ struct Banco {
 };
 
 Banco& banco() {
-  static Banco* b = new Banco;  // lives to the end of the run
+  static Banco* b = new Banco(VociBanco(kAgenti, 4242u));  // lives to the end of the run
+  return *b;
+}
+
+// The same windows over an agent's list in which every report finds something.
+Banco& bancoControlli() {
+  static Banco* b = [] {
+    ListaSpecie gruvo;
+    for (const Voce& v : ListaBase()) gruvo.aggiungi(v);
+    return new Banco(AgenteRealistico(gruvo, kAgenti));
+  }();
   return *b;
 }
 
@@ -181,6 +193,38 @@ void BM_LookUpAlfa(benchmark::State& stato) {
 }
 BENCHMARK(BM_LookUpAlfa<false>)->Name("BM_LookUpAlfa/scansione")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpAlfa<true>)->Name("BM_LookUpAlfa/indice")->Unit(benchmark::kMillisecond);
+// Before each run the agent's list is put out of order (by the numeric code, in memory), so
+// each sort has work.
+void disordina(Banco& b) { OrdinaColonna(b.prog.ListaCommissionario, CodiceNumerico); }
+
+template <void (ModDescr::*comando)()>
+void BM_ComandoFinestra(benchmark::State& stato) {
+  Banco& b = bancoControlli();
+  b.prog.Interattivo = false;
+  ModDescr& e = b.editor();
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    disordina(b);
+    FinoAQuiete();
+    stato.ResumeTiming();
+    (e.*comando)();
+    FinoAQuiete();
+  }
+  if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
+}
+#define COMANDO(nome, gestore)                      \
+  BENCHMARK(BM_ComandoFinestra<&ModDescr::gestore>) \
+      ->Name(nome)                                  \
+      ->Unit(benchmark::kMillisecond)               \
+      ->Iterations(10)
+COMANDO("Finestra/LatiniDiversi", MenuLatiniDiversi_Click);
+COMANDO("Finestra/AlfaDiversi", MenuALFADiversi_Click);
+COMANDO("Finestra/LatiniUnici_con_ordina", MenuLatiniUnici_Click);
+COMANDO("Finestra/OrdinaAlfa", MenuOrdinaAlfa_Click);
+COMANDO("Finestra/OrdinaLatino", MenuOrdinaLatino_Click);
+COMANDO("Finestra/OrdinaPersonalizzato", MenuOrdinaPersonalizzato_Click);
+COMANDO("Finestra/OrdinaNomeInFattura", MenuNIF_Click);
+COMANDO("Finestra/OrdinaGruvoAlfa", MenuOG_Click);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -20,7 +20,8 @@ class QPushButton;
 // The agent list editor: agent record `hs1` beside reference record `HsGruvo`. One class over
 // several files: ModDescr.cpp (load, displays, scroll bars, keys and hints, closing),
 // ModDescr_disposizione.cpp (controls and layout), ModDescr_menu.cpp (the menu bar),
-// ModDescr_comandi.cpp (record commands), ModDescr_ricerche.cpp (searches and look-ups).
+// ModDescr_comandi.cpp (record commands), ModDescr_ricerche.cpp (searches and look-ups),
+// ModDescr_controlli.cpp (the reports of "Controlli" and the help), ModDescr_ordina.cpp (sorts).
 class ModDescr : public Finestra {
   Q_OBJECT
  public:
@@ -66,6 +67,21 @@ class ModDescr : public Finestra {
   void Text1_DblClick(int i);
   void Text2_DblClick(int i);
 
+  // ---- Menus "Controlli", "?", "Ordina" and "OrdinaGruvo" (ModDescr_controlli.cpp,
+  // ModDescr_ordina.cpp). Callable from other commands; each tells its own failures.
+  void MenuLatiniDiversi_Click();         // "Stesso ALFA con Latini Diversi (Commissionario)"
+  void MenuALFADiversi_Click();           // "Stesso Latino con ALFA Diversi  (Cpmmissionario)"
+  void MenuLatiniUnici_Click();           // "Alfa e Latino diversi (non fatturabili)"
+  void MenuAiuto_Click();                 // "?" -> "Aiuto"
+  void MenuOrdinaAlfa_Click();            // "Ordina" -> "ALFA"
+  void MenuOrdinaLatino_Click();          // "Ordina" -> "Latino"
+  void MenuOrdinaPersonalizzato_Click();  // "Ordina" -> "Nome Personalizzato"
+  void MenuNIF_Click();                   // "Ordina" -> "Nome in Fattura"
+  void MenuOG_Click();                    // "OrdinaGruvo" -> "Alfa"
+  void MenuOGLAT_Click();                 // "OrdinaGruvo" -> "Latino"
+  void MenuOGNF_Click();                  // "OrdinaGruvo" -> "Nome in Fattura"
+  // ---- end of the menus "Controlli", "?", "Ordina" and "OrdinaGruvo"
+
   QLineEdit* Text1(int i) const;
   QLineEdit* Text2(int i) const { return text2_[static_cast<std::size_t>(i)]; }
   // A menu item by its name ("MenuOrdinaAlfa", "MenuFaiTutto", ...); nullptr for none.
@@ -108,6 +124,14 @@ class ModDescr : public Finestra {
   // The window's part of a hold of the displays: repaints, and the pick list's line.
   void allaSospensione(bool trattiene);
   QString suggerimento(QObject* oggetto) const;
+  // ---- Menus "Controlli", "?", "Ordina" and "OrdinaGruvo"
+  void collegaControlli();
+  void collegaOrdina();
+  // Its introduction box while `Interattivo`; false when the user cancelled.
+  bool introduzioneControllo(const QString& testo);
+  void ordinaCommissionario(int campo);
+  void ordinaGruvo(int campo);
+  // ---- end of the menus "Controlli", "?", "Ordina" and "OrdinaGruvo"
 
   Ambiente& amb_;
   Visore visore_;

@@ -200,12 +200,14 @@ void ModDescr::costruisciControlli() {
   list2_ = new QListWidget(area_);
   list2_->setObjectName(QStringLiteral("List2"));
   list2_->setAccessibleName(QStringLiteral("List2"));
-  list2_->setSortingEnabled(true);
+  // The checks fill it in their own order (the program's text comparison, case aside).
   list2_->setToolTip(QStringLiteral("Click con il mouse per chiudere"));
   list2_->setGeometry(0, daTwips(5820) + 40, 300, 100);  // below the visible area
   connect(list2_, &QListWidget::itemClicked, list2_, [this] { list2_->hide(); });
 
   collegaComandi();
+  collegaControlli();
+  collegaOrdina();
   impostaSuggerimenti();
 }
 
