@@ -9,8 +9,8 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
 
@@ -109,7 +109,7 @@ class ModelloRighe : public QAbstractListModel {
   QVariant data(const QModelIndex& i, int ruolo) const override {
     if (!i.isValid() || i.row() >= righe_.size()) return {};
     if (ruolo == Qt::DisplayRole) return righe_[i.row()];
-    if (ruolo == Qt::SizeHintRole && !misurando_) return dimensione();
+    if (ruolo == Qt::SizeHintRole) return dimensione();
     return {};
   }
   void sostituisci(const QStringList& righe) {
@@ -134,7 +134,6 @@ class ModelloRighe : public QAbstractListModel {
   QStringList righe_;
   mutable QSize dimensione_;
   mutable QFont fontMisurato_;
-  mutable bool misurando_ = false;  // the delegate is asking for the widest line's own size
 };
 
 QSize ModelloRighe::dimensione() const {
@@ -167,16 +166,19 @@ QSize ModelloRighe::dimensione() const {
       piuLarga = r;
     }
   }
-  // The item's own margins come from the delegate, asked for that line as it is.
+  // The item's margins come from the style, asked for that line's text as it stands: the
+  // delegate would lay a line break in a field out on two lines and make every line taller.
+  const QString& riga = righe_[piuLarga];
   QStyleOptionViewItem opzione;
   opzione.initFrom(vista_);
   opzione.font = font;
   opzione.fontMetrics = fm;
   opzione.widget = vista_;
-  misurando_ = true;
-  const QSize esatta = vista_->itemDelegate()->sizeHint(opzione, index(static_cast<int>(piuLarga)));
-  misurando_ = false;
-  const int testo = fm.horizontalAdvance(righe_[piuLarga]);
+  opzione.features = QStyleOptionViewItem::HasDisplay;
+  opzione.text = riga;
+  const QSize esatta =
+      vista_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opzione, QSize(), vista_);
+  const int testo = fm.horizontalAdvance(riga);
   dimensione_ = QSize(esatta.width() + std::max(0, stima - testo), esatta.height());
   fontMisurato_ = font;
   return dimensione_;

@@ -180,7 +180,8 @@ TEST_F(BancoElenco, SvuotareERiempireNonFannoClic) {
 }
 
 // The lines share one size, as wide as the longest wherever it stands, so the view scrolls
-// sideways to the end of it; a longer line added later widens them all.
+// sideways to the end of it; a longer line added later widens them all, and a line break in a
+// field does not make them all taller.
 TEST_F(BancoElenco, LeRigheLargheQuantoLaPiuLunga) {
   auto copreTutto = [this](const QString& testo) {
     QCoreApplication::processEvents();  // the view lays out when the events run
@@ -189,14 +190,19 @@ TEST_F(BancoElenco, LeRigheLargheQuantoLaPiuLunga) {
       EXPECT_GE(rettangoloRiga(&widget, r).width(), largo);
     EXPECT_GE(widget.horizontalScrollBar()->maximum() + widget.viewport()->width(), largo);
   };
+  const int alta = rettangoloRiga(&widget, 0).height();
   const QString lunga = QString(120, u'W') + QStringLiteral(" èéàòù");
   elenco.sostituisci({"a", lunga, "b"});
   copreTutto(lunga);
+  const QString aCapo = lunga + QStringLiteral("\nX");
+  elenco.sostituisci({"a", aCapo});
+  copreTutto(lunga);
+  EXPECT_EQ(rettangoloRiga(&widget, 0).height(), alta);
   const QString piuLunga = lunga + lunga;
   elenco.aggiungi(QStringList{piuLunga, "c"});
   copreTutto(piuLunga);
-  EXPECT_EQ(elenco.righe(), QStringList({"a", lunga, "b", piuLunga, "c"}));
-  EXPECT_EQ(widget.model()->index(3, 0).data().toString(), piuLunga);
+  EXPECT_EQ(elenco.righe(), QStringList({"a", aCapo, piuLunga, "c"}));
+  EXPECT_EQ(widget.model()->index(2, 0).data().toString(), piuLunga);
 }
 
 // Taking the focus moves Qt's current row to the first line; the program sees no click.
