@@ -293,7 +293,10 @@ void ModDescrGruvo::Form_Load() {
   hs1_->impostaPassi(1, 10);
   if (n > 0) {
     hs1_->widget()->setEnabled(true);
+    // Raising the minimum moves no record: only the values set below run the handler.
+    auto gestore = std::move(hs1_->alCambio);
     hs1_->impostaIntervallo(1, n);
+    hs1_->alCambio = std::move(gestore);
     hs1_->impostaValore(5);
   }
 

@@ -16,7 +16,8 @@ using Pulsanti = Dialoghi::Pulsanti;
 
 // ---------------------------------------------------------------------------------------------
 // Searches: the bar moves record by record and the box its handler filled is compared, so a
-// record already shown is compared as the box holds it, edits included.
+// record already shown is compared as the box holds it, edits included. An empty list finds
+// nothing, as a list without the text does.
 
 bool ModDescrGruvo::scansiona(int da, const QString& cercato, bool alfa) {
   QLineEdit* box = Text1(alfa ? 7 : 2);
@@ -32,7 +33,7 @@ bool ModDescrGruvo::scansiona(int da, const QString& cercato, bool alfa) {
 void ModDescrGruvo::Command8_Click() {
   const auto risposta = amb_.dialoghi.inputBox(QStringLiteral("Immettere il codice ALFA"));
   UltimoAlfaCercato = SenzaBlanchi(risposta.value_or(QString()));
-  if (UltimoAlfaCercato.isEmpty() || listaVuota()) return;
+  if (UltimoAlfaCercato.isEmpty()) return;
   // Nothing found: silence, on the last record.
   const Visore::Trattieni trattieni(visore_);
   hs1_->impostaValore(hs1_->minimo());
@@ -40,7 +41,7 @@ void ModDescrGruvo::Command8_Click() {
 }
 
 void ModDescrGruvo::Command7_Click() {
-  if (UltimoAlfaCercato.isEmpty() || listaVuota()) return;
+  if (UltimoAlfaCercato.isEmpty()) return;
   bool trovato = false;
   {
     const Visore::Trattieni trattieni(visore_);
@@ -70,12 +71,12 @@ void ModDescrGruvo::cercaLatino(bool daCapo) {
 void ModDescrGruvo::Command9_Click() {
   const auto risposta = amb_.dialoghi.inputBox(QStringLiteral("Immettere il nome Latino"));
   UltimoLatinoCercato = SenzaBlanchi(risposta.value_or(QString()));
-  if (UltimoLatinoCercato.isEmpty() || listaVuota()) return;
+  if (UltimoLatinoCercato.isEmpty()) return;
   cercaLatino(true);
 }
 
 void ModDescrGruvo::Command12_Click() {
-  if (UltimoLatinoCercato.isEmpty() || listaVuota()) return;
+  if (UltimoLatinoCercato.isEmpty()) return;
   cercaLatino(false);
 }
 
