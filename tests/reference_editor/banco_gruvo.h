@@ -73,6 +73,14 @@ class BancoGruvo : public ::testing::Test {
     for (int i = 0; i < 8; ++i) gruvo().Text1(i)->setText(c[i]);
   }
   QByteArray fileGruvo() { return cartella.leggi(kFileGruvo); }
+  // Points the reference path at a readable copy of the file that cannot be rewritten: its
+  // name leaves no room for the name of the new file written beside it.
+  QString fileNonRiscrivibile() {
+    const QString nome = QString(250, u'g');
+    cartella.scrivi(nome, fileGruvo());
+    prog().FileListaGruvo = cartella.percorso(nome);
+    return prog().FileListaGruvo;
+  }
   // The window's position, counter and boxes in one text, for a readable failure.
   QString stato() {
     return QStringLiteral("%1 %2 | %3")
