@@ -344,16 +344,20 @@ void ModDescrGruvo::mostraListaVuota() {
   visore_.scrivi(label4_, QString());
 }
 
-void ModDescrGruvo::mostraVoceCorrente() {
+void ModDescrGruvo::seguiConteggio() {
   if (listaVuota()) {
     mostraListaVuota();
     return;
   }
   hs1_->widget()->setEnabled(true);
-  const int prima = hs1_->valore();
   hs1_->impostaIntervallo(1, amb_.prog.ListaGruvo.conta());
+}
+
+void ModDescrGruvo::mostraVoceCorrente() {
+  const int prima = hs1_->valore();
+  seguiConteggio();
   // A value brought down by the new maximum has been shown by its change handler already.
-  if (hs1_->valore() == prima) hs1_Change();
+  if (!listaVuota() && hs1_->valore() == prima) hs1_Change();
 }
 
 int ModDescrGruvo::ControllaCampi() { return caselle_->ControllaCampi(); }
@@ -363,16 +367,15 @@ int ModDescrGruvo::ControllaCampi() { return caselle_->ControllaCampi(); }
 
 bool ModDescrGruvo::salvaERileggi(ListaSpecie prima) {
   Programma& prog = amb_.prog;
-  if (ScriviListaGruvo(prog, amb_.dialoghi)) {
-    LeggiListaGruvo(prog);
-    return true;
-  }
-  // The file is as it was: so is the list.
-  if (EsisteFile(prog.FileListaGruvo))
+  const bool salvato = ScriviListaGruvo(prog, amb_.dialoghi);
+  // Not saved, the file is as it was: so is the list.
+  if (salvato || EsisteFile(prog.FileListaGruvo))
     LeggiListaGruvo(prog);
   else
     prog.ListaGruvo = std::move(prima);
-  return false;
+  // The rewrite leaves out records without a rate: no command may act beyond the list.
+  seguiConteggio();
+  return salvato;
 }
 
 void ModDescrGruvo::Command2_Click() {
@@ -422,17 +425,12 @@ void ModDescrGruvo::Command5_Click() {
   const QString aliquota = Text1(0)->text();
   prog.ListaGruvo.impostaCampo(AliquotaIVA, p, QString());
   visore_.scrivi(Text1(0), QString());
-  if (salvaERileggi(std::move(prima))) {
-    if (listaVuota()) {
-      mostraListaVuota();
-    } else {
-      // The position stays: it shows the record that followed, or the new last one.
-      hs1_->impostaIntervallo(1, prog.ListaGruvo.conta());
-      hs1_->impostaValore(p);
-      MostraVoce();
-    }
-  } else {
+  if (!salvaERileggi(std::move(prima))) {
     visore_.scrivi(Text1(0), aliquota);
+  } else if (!listaVuota()) {
+    // The position stays: it shows the record that followed, or the new last one.
+    hs1_->impostaValore(p);
+    MostraVoce();
   }
   AbilitaForm(this, true);
 }

@@ -72,12 +72,14 @@ class ModDescrGruvo : public Finestra {
   void ordineTabulazione();
   void hs1_Change();
   void mostraListaVuota();
+  // hs1's range follows the number of records (the empty list's state when there is none).
+  void seguiConteggio();
   // After the list was read again: hs1's range follows the count, the record at hs1 is shown
   // with its counter.
   void mostraVoceCorrente();
   // Rewrites the reference file and reads it back. When the file cannot be written the user
   // is told and the list goes back to what the file still holds (`prima` when it cannot be
-  // read at all); false then.
+  // read at all); false then. Either way hs1's range follows the list.
   bool salvaERileggi(ListaSpecie prima);
   // Scans records da..n (n taken once) through hs1 for the first whose box holds the text.
   bool scansiona(int da, const QString& cercato, bool alfa);

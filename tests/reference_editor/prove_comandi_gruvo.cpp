@@ -103,6 +103,24 @@ TEST_F(BancoGruvo, ModificaOnTheLastRecordStoresItAndStays) {
   EXPECT_EQ(stato(), statoDi(7, 7, attese[6]));
 }
 
+// The rewrite leaves out a record without a rate (hand-written into the file): the count
+// falls, and hs1's range follows it so that no command acts beyond the list.
+TEST_F(BancoGruvo, ModificaOnAFileWithABlankRateLowersTheCount) {
+  QStringList gruvo = kRif;
+  gruvo[1] = gruvo[1].mid(2);
+  prepara(gruvo);
+  ModDescrGruvo& g = apri();
+  g.hs1().impostaValore(6);
+  g.Command3_Click();
+  QStringList attese = kRif;
+  attese.removeAt(1);
+  EXPECT_EQ(fileGruvo(), righe(attese));
+  EXPECT_EQ(g.hs1().massimo(), 6);
+  // Position 6 is now the last record: the move on is refused, the counter keeps its text.
+  EXPECT_EQ(stato(), "6 6/7 | " + campi(kRif[6]).join('|'));
+  EXPECT_FALSE(g.hs1().impostaValore(7));
+}
+
 struct CasoAliquota {
   const char* nome;
   const char* battuto;
