@@ -2,15 +2,12 @@
 // opening the window, one "&Modifica" (store, rewrite, read back, show), the searches that find
 // nothing, and the three sorts. Each command is timed until the event loop is idle again, so
 // the repaints it causes are included.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <cstdlib>
 
-#include "platform/apertura_file.h"
+#include "banco_finestre.h"
 #include "platform/controlli.h"
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
@@ -36,12 +33,6 @@ class DialoghiBanco : public Dialoghi {
                                                    : QStringLiteral("Nessun latino");
   }
   std::optional<QString> scegliProgramma(const QString&) override { return std::nullopt; }
-};
-
-class ApertureBanco : public ApertureFile {
- public:
-  Esito apri(const QString&) override { return Esito::Aperto; }
-  bool avvia(const QString&, const QString&) override { return true; }
 };
 
 void finoAInattivo() {
@@ -168,11 +159,4 @@ BENCHMARK_CAPTURE(BM_Ordina, nome_in_fattura, "MenuONF")
     ->Iterations(10);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark(argc, argv); }

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "editor/caselle_voce.h"
@@ -26,7 +25,6 @@
 #include "store/programma.h"
 
 using disposizione::etichetta;
-using disposizione::inFila;
 using disposizione::kAltezzaPulsante;
 using disposizione::kSpazio;
 using disposizione::perTesto;
@@ -99,17 +97,9 @@ QLineEdit* ModDescrGruvo::Text1(int i) const { return caselle_->box(i); }
 // Controls
 
 void ModDescrGruvo::costruisciControlli() {
-  auto* colonna = new QVBoxLayout(this);
-  colonna->setContentsMargins(0, 0, 0, 0);
-  colonna->setSpacing(0);
-  auto* barra = new QMenuBar(this);
-  barra->setObjectName(QStringLiteral("BarraMenu"));
-  barra->setNativeMenuBar(false);
+  QMenuBar* barra = nullptr;
+  area_ = disposizione::areaSottoMenu(this, barra);
   costruisciMenu(barra);
-  colonna->setMenuBar(barra);
-  area_ = new QWidget(this);
-  area_->setObjectName(QStringLiteral("Area"));
-  colonna->addWidget(area_);
 
   caselle_ = new CaselleVoce(area_, kRigaDelBox, kDidascalie, amb_.dialoghi, amb_.prog.SepDecimale,
                              visore_);
@@ -118,9 +108,8 @@ void ModDescrGruvo::costruisciControlli() {
   const QString ricrea = QStringLiteral("Ricrea la lista base");
   const int larghezzaRicrea = perTesto(area_, ricrea, 110);
   const int didascaliaX = 2 + larghezzaRicrea + kSpazio;
-  int larghezzaDidascalie = 0;
-  for (const QString& d : kDidascalie)
-    larghezzaDidascalie = std::max(larghezzaDidascalie, area_->fontMetrics().horizontalAdvance(d));
+  const int larghezzaDidascalie =
+      disposizione::piuLargo(area_, {kDidascalie.begin(), kDidascalie.end()});
   const int boxX = didascaliaX + larghezzaDidascalie + kSpazio;
   const int successivoX = kFine - perTesto(area_, QStringLiteral("Successivo"), 70);
   const int trovaX = successivoX - 2 - perTesto(area_, QStringLiteral("Trova"), 40);
@@ -151,12 +140,7 @@ void ModDescrGruvo::costruisciControlli() {
   label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   const int yPulsanti = yFine + 16;
-  auto* c5 = pulsante(area_, QStringLiteral("Command5"), QStringLiteral("&Elimina"), QRect());
-  auto* c2 = pulsante(area_, QStringLiteral("Command2"), QStringLiteral("Aggiugi &Nuovo"), QRect());
-  auto* c3 = pulsante(area_, QStringLiteral("Command3"), QStringLiteral("&Modifica"), QRect());
-  auto* c4 = pulsante(area_, QStringLiteral("Command4"), QStringLiteral("&Pulisci"), QRect());
-  auto* c1 = pulsante(area_, QStringLiteral("Command1"), QStringLiteral("&Chiudi"), QRect());
-  inFila({c5, c2, c3, c4, c1}, didascaliaX, kFine, yPulsanti);
+  disposizione::pulsantiVoce(area_, didascaliaX, kFine, yPulsanti);
   pulsante(area_, QStringLiteral("Command6"), ricrea,
            QRect(2, yRiga(3), larghezzaRicrea, 2 * kPassoRiga + kAltezzaBox));
 
@@ -196,16 +180,12 @@ void ModDescrGruvo::costruisciMenu(QMenuBar* barra) {
   };
   const auto menu = [this, barra](const char* nome, const char* testo,
                                   std::initializer_list<Voce> voci) {
-    QMenu* m = barra->addMenu(QString::fromUtf8(testo));
-    m->setObjectName(QString::fromUtf8(nome));
-    m->menuAction()->setObjectName(QString::fromUtf8(nome));
-    azioni_.insert(m->menuAction()->objectName(), m->menuAction());
-    for (const Voce& v : voci) {
-      QAction* a = m->addAction(QString::fromUtf8(v.testo));
-      a->setObjectName(QString::fromUtf8(v.nome));
-      azioni_.insert(a->objectName(), a);
-      connect(a, &QAction::triggered, this, [this, g = v.gestore] { (this->*g)(); });
-    }
+    QMenu* m =
+        disposizione::menu(barra, QString::fromLatin1(nome), QString::fromUtf8(testo), azioni_);
+    for (const Voce& v : voci)
+      connect(
+          disposizione::voce(m, QString::fromLatin1(v.nome), QString::fromUtf8(v.testo), azioni_),
+          &QAction::triggered, this, [this, g = v.gestore] { (this->*g)(); });
   };
   menu("MenuTrovaAlfa", "Ordina",
        {{"MenuOrdinaAlfa", "ALFA", &ModDescrGruvo::MenuOrdinaAlfa_Click},
