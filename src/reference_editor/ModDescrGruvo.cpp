@@ -15,9 +15,9 @@
 #include "editor/testi_editor.h"
 #include "platform/controlli.h"
 #include "platform/dialoghi.h"
+#include "platform/etichetta_destra.h"
 #include "platform/finestra_utili.h"
 #include "reference_data/generatore.h"
-#include "reference_data/lista_base.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
 #include "store/lista_file.h"
@@ -36,11 +36,12 @@ using Risposta = Dialoghi::Risposta;
 namespace {
 constexpr int kLarghezza = daTwips(8070);
 constexpr int kAltezza = daTwips(5820);
-// Layout, in pixels of the area under the menu bar.
+// Layout, in pixels of the area under the menu bar. The window's size is the outer one:
+// everything fits under a title bar as tall as 40 pixels, and beside a side frame.
 constexpr int kRigaY = 24;
-constexpr int kPassoRiga = 28;
+constexpr int kPassoRiga = 25;
 constexpr int kAltezzaBox = 22;
-constexpr int kFine = kLarghezza - kSpazio;
+constexpr int kFine = kLarghezza - 12;
 constexpr int kAltezzaStriscia = 26;
 
 // Row of each box from the top: the code box stands right under the Latin name.
@@ -69,12 +70,6 @@ QString descrizione(const ListaSpecie& lista, const char* prefisso, int r) {
                          : QString();
 }
 
-// The built-in list, written whole beside the old file and put in place only when complete.
-// The one place to switch to the store's routine for it.
-bool scriviListaBase(Programma& prog, const QString& percorso) {
-  GeneraListaGruvo(prog, percorso);
-  return ContaRighe(percorso) == static_cast<int>(ListaBase().size());
-}
 }  // namespace
 
 ModDescrGruvo::ModDescrGruvo(Ambiente& amb) : amb_(amb) {
@@ -86,7 +81,12 @@ ModDescrGruvo::ModDescrGruvo(Ambiente& amb) : amb_(amb) {
   sfondo(this, kGrigio);
   visore_.alCambio = [this](bool trattiene) { setUpdatesEnabled(!trattiene); };
   costruisciControlli();
-  setFixedSize(kLarghezza, kAltezza);
+  DimensioneEsterna(this, QSize(kLarghezza, kAltezza), true);
+}
+
+void ModDescrGruvo::posizionaStriscia() {
+  picture1_->setGeometry(0, area_->height() - kAltezzaStriscia, area_->width(), kAltezzaStriscia);
+  label5_->setGeometry(picture1_->rect());
 }
 
 ModDescrGruvo::~ModDescrGruvo() = default;
@@ -131,15 +131,19 @@ void ModDescrGruvo::costruisciControlli() {
   grassetto.setPointSize(12);
   grassetto.setBold(true);
   label2_->setFont(grassetto);
-  label3_ = etichetta(area_, QStringLiteral("Label3"),
-                      QRect(didascaliaX, 3, kFine - didascaliaX, 18), true);
-  label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The neighbours' lines are right-aligned, but a long one shows its beginning.
+  const auto vicino = [this, didascaliaX](const char* nome, int y) {
+    auto* l = new EtichettaDestra(area_);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAccessibleDescription(QString::fromLatin1(nome));
+    l->setGeometry(didascaliaX, y, kFine - didascaliaX, 18);
+    return l;
+  };
+  label3_ = vicino("Label3", 3);
   const int yFine = yRiga(8);
-  label4_ = etichetta(area_, QStringLiteral("Label4"),
-                      QRect(didascaliaX, yFine - 4, kFine - didascaliaX, 18), true);
-  label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label4_ = vicino("Label4", yFine);
 
-  const int yPulsanti = yFine + 16;
+  const int yPulsanti = yFine + 20;
   disposizione::pulsantiVoce(area_, didascaliaX, kFine, yPulsanti);
   pulsante(area_, QStringLiteral("Command6"), ricrea,
            QRect(2, yRiga(3), larghezzaRicrea, 2 * kPassoRiga + kAltezzaBox));
@@ -156,15 +160,13 @@ void ModDescrGruvo::costruisciControlli() {
   auto* barra1 = new QScrollBar(Qt::Horizontal, area_);
   barra1->setObjectName(QStringLiteral("hs1"));
   barra1->setAccessibleName(QStringLiteral("hs1"));
-  barra1->setGeometry(didascaliaX, yPulsanti + kAltezzaPulsante + 5, kFine - didascaliaX, 17);
+  barra1->setGeometry(didascaliaX, yPulsanti + kAltezzaPulsante + 3, kFine - didascaliaX, 17);
   hs1_ = new BarraScorrimento(barra1, this);
   hs1_->alCambio = [this] { hs1_Change(); };
 
-  // The hint line fills its strip along the bottom edge of the window, whose height is fixed.
-  const int altezzaArea = kAltezza - barra->heightForWidth(kLarghezza);
+  // The hint line fills its strip along the bottom edge (placed as the area takes its size).
   picture1_ = new QWidget(area_);
   picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(0, altezzaArea - kAltezzaStriscia, kLarghezza, kAltezzaStriscia);
   label5_ = etichetta(picture1_, QStringLiteral("Label5"), QRect(), true);
   label5_->setAlignment(Qt::AlignCenter);
 
@@ -256,11 +258,11 @@ void ModDescrGruvo::ordineTabulazione() {
 void ModDescrGruvo::Form_Load() {
   Programma& prog = amb_.prog;
   visore_.scrivi(label5_, QString());
-  label5_->setGeometry(picture1_->rect());
+  posizionaStriscia();
   for (QWidget* w : std::initializer_list<QWidget*>{label3_, label4_, label5_, picture1_})
     sfondo(w, palette().color(QPalette::Window));
 
-  setFixedSize(kLarghezza, kAltezza);
+  DimensioneEsterna(this, QSize(kLarghezza, kAltezza), true);
   CentraForm(this);
 
   QPalette nero = label2_->palette();
@@ -436,7 +438,7 @@ void ModDescrGruvo::Command6_Click() {
                       Icona::Esclamazione, Pulsanti::OkAnnulla) != Risposta::Ok)
         return;
     }
-    if (scriviListaBase(prog, file)) {
+    if (ScriviListaBase(file)) {
       d.messaggio(QStringLiteral("il file") + a + file + a + QStringLiteral("è stato generato"),
                   Icona::Informazione, Pulsanti::Ok);
       break;
@@ -463,6 +465,9 @@ bool ModDescrGruvo::eventFilter(QObject* oggetto, QEvent* evento) {
       if (static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Escape) return false;
       scarica();
       return true;
+    case QEvent::Resize:
+      if (oggetto == area_) posizionaStriscia();
+      return false;
     case QEvent::MouseButtonDblClick:
       for (int i = 0; i < 8; ++i)
         if (oggetto == Text1(i)) Text1_DblClick(i);

@@ -70,6 +70,7 @@ class ModDescrGruvo : public Finestra {
   void collegaComandi();
   void impostaSuggerimenti();
   void ordineTabulazione();
+  void posizionaStriscia();
   void hs1_Change();
   void mostraListaVuota();
   // hs1's range follows the number of records (the empty list's state when there is none).

@@ -7,6 +7,8 @@
 
 #include "banco_gruvo.h"
 #include "editor/disposizione.h"
+#include "platform/etichetta_destra.h"
+#include "platform/finestra_utili.h"
 #include "reference_data/lista_base.h"
 
 namespace {
@@ -124,7 +126,8 @@ TEST_F(BancoGruvo, MovingTheBarShowsTheRecordWithItsNeighboursDescriptions) {
 TEST_F(BancoGruvo, WindowLooksAsDrawn) {
   prepara();
   ModDescrGruvo& g = apri();
-  EXPECT_EQ(g.size(), QSize(538, 388));
+  // The outer size, frame included.
+  EXPECT_EQ(g.size().grownBy(Cornice(&g)), QSize(538, 388));
   EXPECT_EQ(g.minimumSize(), g.maximumSize());
   EXPECT_FALSE(g.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(g.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -142,6 +145,13 @@ TEST_F(BancoGruvo, WindowLooksAsDrawn) {
     EXPECT_TRUE(l->autoFillBackground()) << nome;
     EXPECT_EQ(l->palette().color(l->backgroundRole()), grigio) << nome;
   }
+  // The neighbours' lines: right-aligned, but a line too long shows its beginning.
+  for (const char* nome : {"Label3", "Label4"}) {
+    auto* riga = controllo<EtichettaDestra>(nome);
+    ASSERT_NE(riga, nullptr) << nome;
+    riga->setText(QString(300, 'x'));
+    EXPECT_TRUE(riga->troppoLarga()) << nome;
+  }
   auto* contatore = controllo<QLabel>("Label2");
   EXPECT_EQ(contatore->palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_TRUE(contatore->font().bold());
@@ -151,6 +161,12 @@ TEST_F(BancoGruvo, WindowLooksAsDrawn) {
   EXPECT_EQ(controllo("Label5")->geometry(), striscia->rect());
   EXPECT_EQ(striscia->mapTo(&g, QPoint(0, striscia->height())).y(), g.height());
   EXPECT_EQ(striscia->width(), g.width());
+  // The layout fits the outer height under a title bar as tall as 40 pixels: what a smaller
+  // frame leaves over stands between the bar and the strip.
+  const QMargins cornice = Cornice(&g);
+  const int avanzo = 40 - cornice.top() - cornice.bottom();
+  const int fondoBarra = g.hs1().widget()->mapTo(&g, QPoint(0, g.hs1().widget()->height())).y();
+  EXPECT_LE(fondoBarra + avanzo, striscia->mapTo(&g, QPoint(0, 0)).y());
 }
 
 TEST_F(BancoGruvo, RowsPutTheCodeUnderTheLatinName) {
