@@ -1,12 +1,27 @@
 #pragma once
-// What the window benchmarks share: a desktop on which every file opens, and the program's
-// main over an offscreen display unless another is asked for.
+// What the window benchmarks share: boxes that answer at once, a desktop on which every file
+// opens, and the program's main over an offscreen display unless another is asked for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/apertura_file.h"
+#include "platform/dialoghi.h"
+
+// Every message answered OK; an input box answered by `risposta` (by its prompt).
+class DialoghiBanco : public Dialoghi {
+ public:
+  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override {
+    return Risposta::Ok;
+  }
+  std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&) override {
+    return risposta ? std::optional<QString>(risposta(prompt)) : std::nullopt;
+  }
+  std::optional<QString> scegliProgramma(const QString&) override { return std::nullopt; }
+  std::function<QString(const QString& prompt)> risposta;
+};
 
 class ApertureBanco : public ApertureFile {
  public:

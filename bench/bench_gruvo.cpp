@@ -22,19 +22,6 @@
 namespace {
 constexpr int kVoci = 32767;
 
-// The searches ask for texts no record holds; every message is answered OK.
-class DialoghiBanco : public Dialoghi {
- public:
-  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override {
-    return Risposta::Ok;
-  }
-  std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&) override {
-    return prompt.contains(QStringLiteral("ALFA")) ? QStringLiteral("QQQ")
-                                                   : QStringLiteral("Nessun latino");
-  }
-  std::optional<QString> scegliProgramma(const QString&) override { return std::nullopt; }
-};
-
 void finoAInattivo() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
@@ -53,6 +40,11 @@ struct Banco {
   ListaSpecie mescolata;  // the list in file order, before any sort
 
   Banco() {
+    // The searches ask for texts no record holds.
+    dialoghi.risposta = [](const QString& prompt) {
+      return prompt.contains(QStringLiteral("ALFA")) ? QStringLiteral("QQQ")
+                                                     : QStringLiteral("Nessun latino");
+    };
     prog.CartellaProgramma = dir.path();
     prog.NomeProgramma = QStringLiteral("descrizioni");
     QRandomGenerator caso(4242u);

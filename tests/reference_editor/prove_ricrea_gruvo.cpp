@@ -22,6 +22,13 @@ QString domanda2(const QString& file) {
 }
 QString generato(const QString& file) { return "il file\r\n" + file + "\r\nè stato generato"; }
 
+// Both questions answered OK, then the file made.
+void attendiRicreato(DialoghiFinti& d, const QString& file) {
+  d.attendiMessaggio(domanda1(file), Icona::Esclamazione, Pulsanti::OkAnnulla);
+  d.attendiMessaggio(domanda2(file), Icona::Esclamazione, Pulsanti::OkAnnulla);
+  d.attendiMessaggio(generato(file), Icona::Informazione, Pulsanti::Ok);
+}
+
 // The window's state for record r of the built-in list.
 QString statoBase(int r, int totale) {
   QStringList c;
@@ -50,10 +57,7 @@ TEST_F(BancoGruvo, RicreaOverTheFileAsksTwiceAndReplacesIt) {
   ModDescrGruvo& g = apri();
   g.hs1().impostaValore(6);
   g.Text1(1)->setText("scritto");
-  const QString& file = prog().FileListaGruvo;
-  dialoghi.attendiMessaggio(domanda1(file), Icona::Esclamazione, Pulsanti::OkAnnulla);
-  dialoghi.attendiMessaggio(domanda2(file), Icona::Esclamazione, Pulsanti::OkAnnulla);
-  dialoghi.attendiMessaggio(generato(file), Icona::Informazione, Pulsanti::Ok);
+  attendiRicreato(dialoghi, prog().FileListaGruvo);
   g.Command6_Click();
   dialoghi.verificaFinito();
   EXPECT_EQ(fileGruvo(), fileBase());
@@ -68,11 +72,7 @@ TEST_F(BancoGruvo, RicreaOfAShorterListBringsThePositionWithinIt) {
   prepara(numerate(1500));
   ModDescrGruvo& g = apri();
   g.hs1().impostaValore(1400);
-  dialoghi.attendiMessaggio(domanda1(prog().FileListaGruvo), Icona::Esclamazione,
-                            Pulsanti::OkAnnulla);
-  dialoghi.attendiMessaggio(domanda2(prog().FileListaGruvo), Icona::Esclamazione,
-                            Pulsanti::OkAnnulla);
-  dialoghi.attendiMessaggio(generato(prog().FileListaGruvo), Icona::Informazione, Pulsanti::Ok);
+  attendiRicreato(dialoghi, prog().FileListaGruvo);
   g.Command6_Click();
   dialoghi.verificaFinito();
   EXPECT_EQ(stato(), statoBase(1011, 1011));
