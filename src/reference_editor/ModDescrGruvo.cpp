@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "editor/caselle_voce.h"
 #include "editor/disposizione.h"
@@ -82,11 +81,6 @@ ModDescrGruvo::ModDescrGruvo(Ambiente& amb) : amb_(amb) {
   visore_.alCambio = [this](bool trattiene) { setUpdatesEnabled(!trattiene); };
   costruisciControlli();
   DimensioneEsterna(this, QSize(kLarghezza, kAltezza), true);
-}
-
-void ModDescrGruvo::posizionaStriscia() {
-  picture1_->setGeometry(0, area_->height() - kAltezzaStriscia, area_->width(), kAltezzaStriscia);
-  label5_->setGeometry(picture1_->rect());
 }
 
 ModDescrGruvo::~ModDescrGruvo() = default;
@@ -172,6 +166,11 @@ void ModDescrGruvo::costruisciControlli() {
 
   collegaComandi();
   impostaSuggerimenti();
+}
+
+void ModDescrGruvo::posizionaStriscia() {
+  picture1_->setGeometry(0, area_->height() - kAltezzaStriscia, area_->width(), kAltezzaStriscia);
+  label5_->setGeometry(picture1_->rect());
 }
 
 void ModDescrGruvo::costruisciMenu(QMenuBar* barra) {
