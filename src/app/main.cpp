@@ -6,6 +6,7 @@
 #include "platform/fine_programma.h"
 #include "platform/finestra.h"
 #include "platform/traduzioni.h"
+#include "reference_editor/ModDescrGruvo.h"
 #include "start/Inizio.h"
 #include "store/ambiente.h"
 #include "store/programma.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   finestre.registro.allaChiusuraUltima = [] { QCoreApplication::quit(); };
 
   inizio = &finestre.registro.istanza<Inizio>();
+  CollegaEditoreGruvo(*inizio, finestre.registro);
   inizio->mostra();
   if (!finestre.registro.qualcunaVisibile()) return 0;
   return QApplication::exec();

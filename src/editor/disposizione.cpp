@@ -1,8 +1,11 @@
 #include "editor/disposizione.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace disposizione {
@@ -60,5 +63,51 @@ QLabel* etichetta(QWidget* padre, const QString& nome, QRect posto, bool cambia)
   l->setGeometry(posto);
   if (cambia) l->setAccessibleDescription(nome);
   return l;
+}
+int piuLargo(const QWidget* padre, const std::vector<QString>& testi) {
+  int larghezza = 0;
+  for (const QString& t : testi)
+    larghezza = std::max(larghezza, padre->fontMetrics().horizontalAdvance(t));
+  return larghezza;
+}
+
+QWidget* areaSottoMenu(QWidget* finestra, QMenuBar*& barra) {
+  auto* colonna = new QVBoxLayout(finestra);
+  colonna->setContentsMargins(0, 0, 0, 0);
+  colonna->setSpacing(0);
+  barra = new QMenuBar(finestra);
+  barra->setObjectName(QStringLiteral("BarraMenu"));
+  barra->setNativeMenuBar(false);
+  colonna->setMenuBar(barra);
+  auto* area = new QWidget(finestra);
+  area->setObjectName(QStringLiteral("Area"));
+  colonna->addWidget(area);
+  return area;
+}
+
+QMenu* menu(QMenuBar* barra, const QString& nome, const QString& testo,
+            QHash<QString, QAction*>& azioni) {
+  QMenu* m = barra->addMenu(testo);
+  m->setObjectName(nome);
+  m->menuAction()->setObjectName(nome);
+  azioni.insert(nome, m->menuAction());
+  return m;
+}
+
+QAction* voce(QMenu* menu, const QString& nome, const QString& testo,
+              QHash<QString, QAction*>& azioni) {
+  QAction* a = menu->addAction(testo);
+  a->setObjectName(nome);
+  azioni.insert(nome, a);
+  return a;
+}
+
+void pulsantiVoce(QWidget* padre, int da, int a, int y) {
+  const auto p = [padre](const char* nome, const char* testo) {
+    return pulsante(padre, QString::fromLatin1(nome), QString::fromUtf8(testo), QRect());
+  };
+  inFila({p("Command5", "&Elimina"), p("Command2", "Aggiugi &Nuovo"), p("Command3", "&Modifica"),
+          p("Command4", "&Pulisci"), p("Command1", "&Chiudi")},
+         da, a, y);
 }
 }  // namespace disposizione

@@ -1,0 +1,39 @@
+#pragma once
+// What the window benchmarks share: boxes that answer at once, a desktop on which every file
+// opens, and the program's main over an offscreen display unless another is asked for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/apertura_file.h"
+#include "platform/dialoghi.h"
+
+// Every message answered OK; an input box answered by `risposta` (by its prompt).
+class DialoghiBanco : public Dialoghi {
+ public:
+  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override {
+    return Risposta::Ok;
+  }
+  std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&) override {
+    return risposta ? std::optional<QString>(risposta(prompt)) : std::nullopt;
+  }
+  std::optional<QString> scegliProgramma(const QString&) override { return std::nullopt; }
+  std::function<QString(const QString& prompt)> risposta;
+};
+
+class ApertureBanco : public ApertureFile {
+ public:
+  Esito apri(const QString&) override { return Esito::Aperto; }
+  bool avvia(const QString&, const QString&) override { return true; }
+};
+
+inline int EseguiBenchmark(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
