@@ -1,6 +1,7 @@
 #pragma once
 // What the window benchmarks share: boxes that answer at once, a desktop on which every file
-// opens, and the program's main over an offscreen display unless another is asked for.
+// opens, the wait until the event loop is idle, and the program's main over an offscreen
+// display unless another is asked for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +29,32 @@ class ApertureBanco : public ApertureFile {
   Esito apri(const QString&) override { return Esito::Aperto; }
   bool avvia(const QString&, const QString&) override { return true; }
 };
+
+// Every event the application delivers, counted: "idle" is a pass of the loop that saw none.
+class ContaEventi : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++visti;
+    return false;
+  }
+  long long visti = 0;
+};
+
+// Runs the event loop until a whole pass delivers no event: what the windows still had to
+// lay out and repaint after a command is part of what the user waits for.
+inline void FinoAQuiete() {
+  static ContaEventi* conta = [] {
+    auto* c = new ContaEventi;
+    QCoreApplication::instance()->installEventFilter(c);
+    return c;
+  }();
+  long long prima = 0;
+  do {
+    prima = conta->visti;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (conta->visti != prima);
+}
 
 inline int EseguiBenchmark(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

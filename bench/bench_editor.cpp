@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "agente_realistico.h"
+#include "banco_finestre.h"
 #include "browser/Descrizioni.h"
 #include "editor/ModDescr.h"
 #include "editor/testi_editor.h"
@@ -33,50 +34,6 @@
 namespace {
 constexpr int kAgenti = 32767;
 
-// Every event the application delivers, counted: "idle" is a pass of the loop that saw none.
-class ContaEventi : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent*) override {
-    ++visti;
-    return false;
-  }
-  long long visti = 0;
-};
-
-// Runs the event loop until a whole pass delivers no event: what the windows still had to
-// lay out and repaint after a command is part of what the user waits for.
-void FinoAQuiete() {
-  static ContaEventi* conta = [] {
-    auto* c = new ContaEventi;
-    QCoreApplication::instance()->installEventFilter(c);
-    return c;
-  }();
-  long long prima = 0;
-  do {
-    prima = conta->visti;
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-  } while (conta->visti != prima);
-}
-
-// The search's input box answers with a code no record holds; its message is answered OK.
-class DialoghiBanco : public Dialoghi {
- public:
-  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override {
-    return Risposta::Ok;
-  }
-  std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-    return QStringLiteral("QQQ");
-  }
-  std::optional<QString> scegliProgramma(const QString&) override { return std::nullopt; }
-};
-
-class ApertureBanco : public ApertureFile {
- public:
-  Esito apri(const QString&) override { return Esito::Aperto; }
-  bool avvia(const QString&, const QString&) override { return true; }
-};
-
 // One program folder with the agent's file; the start window writes the reference file from
 // the built-in list, and its "Inizio" opens the list window, the editor and the pick list.
 struct Banco {
@@ -89,6 +46,8 @@ struct Banco {
   Ambiente amb{prog, dialoghi, fine, aperture, finestre};
 
   explicit Banco(const ListaSpecie& agente) {
+    dialoghi.risposta = [](const QString&) { return QStringLiteral("QQQ"); };
+    QApplication::setQuitOnLastWindowClosed(false);
     prog.CartellaProgramma = dir.path();
     prog.NomeProgramma = QStringLiteral("descrizioni");
     QFile f(dir.path() + QStringLiteral("/_2020_Descri32.txt"));
@@ -227,12 +186,4 @@ COMANDO("Finestra/OrdinaNomeInFattura", MenuNIF_Click);
 COMANDO("Finestra/OrdinaGruvoAlfa", MenuOG_Click);
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EseguiBenchmark(argc, argv); }
