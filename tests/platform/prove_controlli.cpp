@@ -181,7 +181,7 @@ TEST_F(BancoElenco, SvuotareERiempireNonFannoClic) {
 
 // The lines share one size, as wide as the longest wherever it stands, so the view scrolls
 // sideways to the end of it; a longer line added later widens them all, and a line break in a
-// field does not make them all taller.
+// field does not make them all taller, nor empty lines lower.
 TEST_F(BancoElenco, LeRigheLargheQuantoLaPiuLunga) {
   auto copreTutto = [this](const QString& testo) {
     QCoreApplication::processEvents();  // the view lays out when the events run
@@ -203,6 +203,9 @@ TEST_F(BancoElenco, LeRigheLargheQuantoLaPiuLunga) {
   copreTutto(piuLunga);
   EXPECT_EQ(elenco.righe(), QStringList({"a", aCapo, piuLunga, "c"}));
   EXPECT_EQ(widget.model()->index(2, 0).data().toString(), piuLunga);
+  elenco.sostituisci({"", ""});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rettangoloRiga(&widget, 1).height(), alta);
 }
 
 // Taking the focus moves Qt's current row to the first line; the program sees no click.
