@@ -22,11 +22,6 @@
 namespace {
 constexpr int kVoci = 32767;
 
-void finoAInattivo() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
 
 // One program folder holding the large reference list, the start window loaded over it.
 struct Banco {
@@ -55,14 +50,14 @@ struct Banco {
     if (f.open(QIODevice::WriteOnly)) f.write(RigheFile(mescolata, nullptr));
     f.close();
     finestre.prendi<Inizio>().mostra();
-    finoAInattivo();
+    FinoAQuiete();
   }
   ModDescrGruvo& gruvo() { return finestre.istanza<ModDescrGruvo>(); }
   // The editor shown, as the user has it in front of them.
   ModDescrGruvo& aperto() {
     if (!gruvo().isVisible()) {
       gruvo().mostra();
-      finoAInattivo();
+      FinoAQuiete();
     }
     return gruvo();
   }
@@ -77,10 +72,10 @@ void BM_Apertura(benchmark::State& stato) {
   Banco& b = banco();
   for (auto _ : stato) {
     b.gruvo().mostra();
-    finoAInattivo();
+    FinoAQuiete();
     stato.PauseTiming();
     b.gruvo().scarica();
-    finoAInattivo();
+    FinoAQuiete();
     stato.ResumeTiming();
   }
   if (b.prog.ListaGruvo.conta() != kVoci) stato.SkipWithError("records lost");
@@ -97,7 +92,7 @@ void BM_Modifica(benchmark::State& stato) {
     g.Text1(1)->setText(QStringLiteral("Descrizione %1").arg(volta));
     stato.ResumeTiming();
     g.Command3_Click();
-    finoAInattivo();
+    FinoAQuiete();
   }
   if (b.prog.ListaGruvo.conta() != kVoci) stato.SkipWithError("records lost");
 }
@@ -111,13 +106,13 @@ void BM_RicercaNonTrovata(benchmark::State& stato) {
   for (auto _ : stato) {
     stato.PauseTiming();
     g.hs1().impostaValore(500);
-    finoAInattivo();
+    FinoAQuiete();
     stato.ResumeTiming();
     if (alfa)
       g.Command8_Click();
     else
       g.Command9_Click();
-    finoAInattivo();
+    FinoAQuiete();
   }
   if (g.hs1().valore() != (alfa ? kVoci : 500)) stato.SkipWithError("the scan ended elsewhere");
 }
@@ -139,7 +134,7 @@ void BM_Ordina(benchmark::State& stato, const char* menu) {
     b.prog.ListaGruvo = b.mescolata;
     stato.ResumeTiming();
     g.azione(QString::fromLatin1(menu))->trigger();
-    finoAInattivo();
+    FinoAQuiete();
   }
   if (b.prog.ListaGruvo.conta() != kVoci || g.hs1().valore() != 1)
     stato.SkipWithError("the sort lost records or did not show record 1");
