@@ -16,6 +16,7 @@
 #include "banco_finestre.h"
 #include "browser/Descrizioni.h"
 #include "editor/ModDescr.h"
+#include "editor/Sostituisci.h"
 #include "editor/testi_editor.h"
 #include "platform/apertura_file.h"
 #include "platform/controlli.h"
@@ -184,6 +185,24 @@ COMANDO("Finestra/OrdinaLatino", MenuOrdinaLatino_Click);
 COMANDO("Finestra/OrdinaPersonalizzato", MenuOrdinaPersonalizzato_Click);
 COMANDO("Finestra/OrdinaNomeInFattura", MenuNIF_Click);
 COMANDO("Finestra/OrdinaGruvoAlfa", MenuOG_Click);
+
+// The code replacement dialog: loaded from the editor's boxes, "Esegui" confirmed, the
+// replacement of a code held by about one record in a thousand, the save and read back.
+void BM_Sostituisci(benchmark::State& stato) {
+  Banco& b = banco();
+  const QString codici[] = {QStringLiteral("SOL"), QStringLiteral("SOX")};
+  int volta = 0;
+  for (auto _ : stato) {
+    Sostituisci& s = b.finestre.prendi<Sostituisci>();
+    s.Text1()->setText(codici[volta % 2]);
+    s.Text2()->setText(codici[(volta + 1) % 2]);
+    ++volta;
+    s.Command2_Click();
+    FinoAQuiete();
+  }
+  if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
+}
+BENCHMARK(BM_Sostituisci)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) { return EseguiBenchmark(argc, argv); }
