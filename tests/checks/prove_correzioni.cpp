@@ -236,6 +236,28 @@ TEST(Correzioni, TogliSppInOgniVoce) {
   EXPECT_TRUE(r.coppie.isEmpty());
 }
 
+// The order "Fai Tutto" runs them in: the first fix drops " spp", and the Latin names come
+// back from the reference record with the same code (the built-in "Helix spp", code "034").
+TEST(Correzioni, CatenaRidaIlLatinoDiRiferimento) {
+  const ListaSpecie gruvo =
+      lista({"10|Lumachine di terra|Helix spp|Altro|Gruvo|Lumachine di terra|99999|034", kSol});
+  for (const Forma& forma : {kScansione, kVeloce}) {
+    ListaSpecie agente = lista({"10|Lumache|Helix spp|||x||034", "10|Sogliole|Solea spp|||x||SOL"});
+    forma.nomi(agente, gruvo, {});
+    TogliSpp(agente);
+    EXPECT_EQ(righeDi(agente),
+              righeDi(lista({"10|Lumache|Helix|Altro|Gruvo|Lumachine di terra|99999|034",
+                             "10|Sogliole|Solea|||x||SOL"})))
+        << forma.nome;
+    forma.codici(agente, gruvo, {});
+    forma.latini(agente, gruvo, {});
+    EXPECT_EQ(righeDi(agente),
+              righeDi(lista({"10|Lumache|Helix spp|Altro|Gruvo|Lumachine di terra|99999|034",
+                             "10|Sogliole|Solea solea|||x||SOL"})))
+        << forma.nome;
+  }
+}
+
 // The fast forms give the plain scans' list and pairs on random lists full of case and
 // blank variants, accented letters and several reference records for one key.
 TEST(Correzioni, VeloceComeLaScansioneSuListeCasuali) {
