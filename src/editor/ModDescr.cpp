@@ -209,7 +209,7 @@ void ModDescr::aggiornaMassimoHs1() {
   hs1_->impostaIntervallo(1, n);
 }
 
-void ModDescr::MostraVoceCorrente() {
+void ModDescr::MostraVoceCorrente(bool conRicerca) {
   const int prima = hs1_->valore();
   const bool eraVuota = listaVuota_;
   aggiornaMassimoHs1();
@@ -221,7 +221,7 @@ void ModDescr::MostraVoceCorrente() {
   // A value brought down by the new maximum has already been shown by its change handler.
   if (hs1_->valore() != prima) return;
   MostraVoce();
-  Text1_DblClick(7);
+  if (conRicerca) Text1_DblClick(7);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,8 +8,10 @@
 #include "platform/visore.h"
 
 struct Ambiente;
+struct AvvisiCorrezione;
 class BarraScorrimento;
 class CaselleVoce;
+class ListaSpecie;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -21,7 +23,8 @@ class QPushButton;
 // several files: ModDescr.cpp (load, displays, scroll bars, keys and hints, closing),
 // ModDescr_disposizione.cpp (controls and layout), ModDescr_menu.cpp (the menu bar),
 // ModDescr_comandi.cpp (record commands), ModDescr_ricerche.cpp (searches and look-ups),
-// ModDescr_controlli.cpp (the reports of "Controlli" and the help), ModDescr_ordina.cpp (sorts).
+// ModDescr_controlli.cpp (the reports of "Controlli" and the help), ModDescr_ordina.cpp (sorts),
+// ModDescr_strumenti.cpp (the fixes of "Strumenti", "Fai Tutto" and the code replacement).
 class ModDescr : public Finestra {
   Q_OBJECT
  public:
@@ -32,8 +35,8 @@ class ModDescr : public Finestra {
   BarraScorrimento& HsGruvo();
 
   // After the agent's list was read again: hs1's range follows the new count and the record
-  // at hs1 is shown again with its look-up.
-  void MostraVoceCorrente();
+  // at hs1 is shown again, with its look-up unless `conRicerca` is false.
+  void MostraVoceCorrente(bool conRicerca = true);
   // The counter `Label2`: the record at hs1 and the number of records.
   void MostraContatore();
 
@@ -154,4 +157,25 @@ class ModDescr : public Finestra {
   QHash<QObject*, QString> suggerimenti_;
   bool listaVuota_ = false;
   bool sincroPendente_ = false;
+
+  // ---- Menu "Strumenti", the button "Correggi Tutto" and "Trova_e_sostituisci"
+  // (ModDescr_strumenti.cpp)
+ public:
+  void MenuSNF_Click();       // "Sistema_Nomi_In_Fattura  e spp (Obbligatorio)"
+  void MenuSistema_Click();   // "Sistema_Codici_ALFA"
+  void MenuSL_Click();        // "Sistema_Latini"
+  void MenuFaiTutto_Click();  // "Fai Tutto"
+  void Command15_Click();     // "Correggi Tutto"
+  void MenuT_S_Click();       // "Trova_e_sostituisci"
+
+ private:
+  void collegaStrumenti();
+  // Each fix; false when its save failed (the user was told) or the program is to end.
+  bool sistemaNomi();
+  bool sistemaCodici();
+  bool sistemaLatini();
+  // The two fixes that show each corrected pair in the boxes, around the scan `correggi`.
+  using Correzione = void (*)(ListaSpecie&, const ListaSpecie&, const AvvisiCorrezione&);
+  bool correggiConCoppie(const QString& introduzione, Correzione correggi);
+  // ---- end of "Strumenti", "Correggi Tutto" and "Trova_e_sostituisci"
 };

@@ -208,6 +208,7 @@ void ModDescr::costruisciControlli() {
   collegaComandi();
   collegaControlli();
   collegaOrdina();
+  collegaStrumenti();
   impostaSuggerimenti();
 }
 

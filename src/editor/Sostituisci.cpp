@@ -6,16 +6,15 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "browser/Descrizioni.h"
 #include "checks/sostituzione.h"
 #include "editor/ModDescr.h"
 #include "editor/avanzamento.h"
+#include "editor/salva_lista.h"
 #include "editor/testi_editor.h"
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
 #include "platform/finestra_utili.h"
 #include "store/ambiente.h"
-#include "store/lista_file.h"
 #include "store/programma.h"
 
 namespace {
@@ -104,10 +103,9 @@ void Sostituisci::Command2_Click() {
                         if (r % 20 == 0) avanzamento.titolo(QString::number(r));
                       });
   }
-  // The list in memory is always what the file holds, also after a failed save.
-  const bool salvata = ScriviLista(prog, amb_.dialoghi);
-  CaricaLista(prog, amb_.dialoghi, amb_.fine, amb_.finestre.seCaricata<Descrizioni>());
-  eseguita_ = salvata && !amb_.fine.richiesta();
+  // The list in memory is what the file holds, also after a failed save; the editor's
+  // reference side stays as it was.
+  eseguita_ = SalvaERicaricaLista(amb_, false) && !amb_.fine.richiesta();
   AbilitaForm(this, true);
   scarica();
 }

@@ -7,7 +7,14 @@ constexpr qint64 kIntervalloMs = 50;
 }
 
 void Avanzamento::titolo(const QString& testo) {
-  pendente_ = testo;
+  titolo_ = testo;
+  titoloInAttesa_ = true;
+  seDovuto();
+}
+
+void Avanzamento::cambiato() { seDovuto(); }
+
+void Avanzamento::seDovuto() {
   inAttesa_ = true;
   if (!ultimo_.isValid() || ultimo_.elapsed() >= kIntervalloMs) mostra();
 }
@@ -18,7 +25,9 @@ void Avanzamento::fine() {
 
 void Avanzamento::mostra() {
   inAttesa_ = false;
-  finestra_->setWindowTitle(pendente_);
+  if (titoloInAttesa_) finestra_->setWindowTitle(titolo_);
+  titoloInAttesa_ = false;
+  if (disegna_) disegna_();
   finestra_->repaint();
   ultimo_.start();
 }

@@ -1,24 +1,32 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
-// The progress of a long command in its window's caption. Laying out and painting a caption
-// for each of thousands of records would cost more than the work itself, so the caption
-// reaches the window at most every 50 ms (the first one at once) and the last one always.
+// The progress of a long command in its window. Laying out and painting a caption or boxes
+// for each of thousands of records would cost more than the work itself, so what changed
+// reaches the window at most every 50 ms (the first change at once) and the last state always.
 class Avanzamento {
  public:
-  explicit Avanzamento(QWidget* finestra) : finestra_(finestra) {}
+  // `disegna` writes what else the window shows of the progress (the boxes), when it is due.
+  explicit Avanzamento(QWidget* finestra, std::function<void()> disegna = {})
+      : finestra_(finestra), disegna_(std::move(disegna)) {}
   ~Avanzamento() { fine(); }
   void titolo(const QString& testo);
+  // What `disegna` writes has changed.
+  void cambiato();
   // Shows what is still pending, now.
   void fine();
 
  private:
+  void seDovuto();
   void mostra();
   QWidget* finestra_;
+  std::function<void()> disegna_;
   QElapsedTimer ultimo_;
-  QString pendente_;
+  QString titolo_;
+  bool titoloInAttesa_ = false;
   bool inAttesa_ = false;
 };

@@ -10,15 +10,16 @@
 #include "store/programma.h"
 
 namespace {
-void aggiornaEditore(Ambiente& amb) {
+void aggiornaEditore(Ambiente& amb, bool conRicerca) {
   if (amb.fine.richiesta()) return;
-  if (ModDescr* editore = amb.finestre.seCaricata<ModDescr>()) editore->MostraVoceCorrente();
+  if (ModDescr* editore = amb.finestre.seCaricata<ModDescr>())
+    editore->MostraVoceCorrente(conRicerca);
 }
 }  // namespace
 
-bool SalvaERicaricaLista(Ambiente& amb) {
+bool SalvaERicaricaLista(Ambiente& amb, bool conRicerca) {
   if (ScriviLista(amb.prog, amb.dialoghi)) {
-    RicaricaLista(amb);
+    RicaricaLista(amb, conRicerca);
     return true;
   }
   // Read back what the file still holds, but never through the loader's fall-backs: a file
@@ -27,12 +28,12 @@ bool SalvaERicaricaLista(Ambiente& amb) {
     Descrizioni* elenco = amb.finestre.seCaricata<Descrizioni>();
     if (elenco) elenco->svuotaRighe();
     LeggiLista(amb.prog, elenco);
-    aggiornaEditore(amb);
+    aggiornaEditore(amb, conRicerca);
   }
   return false;
 }
 
-void RicaricaLista(Ambiente& amb) {
+void RicaricaLista(Ambiente& amb, bool conRicerca) {
   CaricaLista(amb.prog, amb.dialoghi, amb.fine, amb.finestre.seCaricata<Descrizioni>());
-  aggiornaEditore(amb);
+  aggiornaEditore(amb, conRicerca);
 }

@@ -6,6 +6,8 @@ struct Ambiente;
 // and the windows brought up to date (the list window's lines; the editor's hs1 range and the
 // record at hs1 with its look-up). False when the save failed: the user was told, and the list
 // is read back from what the file still holds (when it can be read at all).
-bool SalvaERicaricaLista(Ambiente& amb);
+// `conRicerca` false: the editor shows the agent record alone, its reference side stays as it
+// was (the fixes and the code replacement leave it so).
+bool SalvaERicaricaLista(Ambiente& amb, bool conRicerca = true);
 // The same road after the file was changed another way (an append): read back, windows.
-void RicaricaLista(Ambiente& amb);
+void RicaricaLista(Ambiente& amb, bool conRicerca = true);

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "banco_editor.h"
+#include "aiuti_correzioni.h"
 #include "editor/Sostituisci.h"
 
 namespace {
@@ -19,16 +19,6 @@ const QStringList kCodici = {
     "10\tNasello\tMerluccius merluccius\tPesci\tA4\tNasello\t204\tHKE",
     "10\tSogliola bis\tSolea solea\tPesci\tA5\tSogliola\t205\tSOL",
 };
-
-QByteArray senzaUltimoACapo(const QStringList& r) {
-  QByteArray b = righe(r);
-  b.chop(2);
-  return b;
-}
-
-QString conferma(const QString& vecchio, const QString& nuovo) {
-  return "OK per :\r\nsostituire il codice: " + vecchio + "\r\ncon il codice: " + nuovo + "\r\n";
-}
 
 // Every line of `r` with the code of the records listed taken to `codice`.
 QStringList conCodice(QStringList r, std::initializer_list<int> record, const QString& codice) {
@@ -126,8 +116,8 @@ TEST_P(EseguiCasi, FileDialogAndList) {
   s.Text1()->setText(c.vecchio);
   s.Text2()->setText(c.nuovo);
   // The confirmation shows the boxes' texts as typed, blanks included.
-  dialoghi.attendiMessaggio(conferma(c.vecchio, c.nuovo), Icona::Esclamazione, Pulsanti::OkAnnulla,
-                            c.risposta);
+  dialoghi.attendiMessaggio(confermaSostituzione(c.vecchio, c.nuovo), Icona::Esclamazione,
+                            Pulsanti::OkAnnulla, c.risposta);
   if (c.troppoLungo)
     dialoghi.attendiMessaggio("Codice troppo lungo...", Icona::Esclamazione, Pulsanti::Ok);
   s.Command2()->click();
@@ -163,7 +153,8 @@ TEST_F(BancoSostituisci, EmptyNewCodeReadsBackAsADash) {
   Sostituisci& s = apriDialogo();
   s.Text1()->setText("HKE");
   s.Text2()->setText("");
-  dialoghi.attendiMessaggio(conferma("HKE", ""), Icona::Esclamazione, Pulsanti::OkAnnulla);
+  dialoghi.attendiMessaggio(confermaSostituzione("HKE", ""), Icona::Esclamazione,
+                            Pulsanti::OkAnnulla);
   s.Command2_Click();
   EXPECT_EQ(prog().ListaCommissionario.campo(CodiceALFA, 4), "-");
 }
@@ -174,21 +165,13 @@ TEST_F(BancoSostituisci, CaptionCountsByTwenty) {
   for (int r = 1; r <= 45; ++r)
     agente << QString("10\tVoce %1\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL").arg(r);
   Sostituisci& s = apriDialogo(agente);
-  QStringList titoli;
-  struct Osserva : QObject {
-    QStringList* titoli;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::WindowTitleChange)
-        titoli->append(static_cast<QWidget*>(o)->windowTitle());
-      return false;
-    }
-  } osserva;
-  osserva.titoli = &titoli;
-  s.installEventFilter(&osserva);
-  dialoghi.attendiMessaggio(conferma("SOL", "SOL"), Icona::Esclamazione, Pulsanti::OkAnnulla);
+  Titoli titoli;
+  s.installEventFilter(&titoli);
+  dialoghi.attendiMessaggio(confermaSostituzione("SOL", "SOL"), Icona::Esclamazione,
+                            Pulsanti::OkAnnulla);
   s.Command2_Click();
-  s.removeEventFilter(&osserva);
-  EXPECT_EQ(titoli, QStringList({"20", "40"}));
+  s.removeEventFilter(&titoli);
+  EXPECT_EQ(titoli.visti, QStringList({"20", "40"}));
   EXPECT_EQ(s.windowTitle(), "40");
   // The next opening starts from its own caption again.
   finestre.prendi<Sostituisci>();
@@ -218,7 +201,9 @@ TEST_F(BancoSostituisci, FailedSaveIsNotCountedAsDone) {
   dialoghi.alMessaggio = [&] {
     prog().FileListaCommissionario = dialoghi.visti.isEmpty() ? cartellaAlPosto : vero;
   };
-  dialoghi.attendiMessaggio(conferma("SOL", "SOX"), Icona::Esclamazione, Pulsanti::OkAnnulla)
+  dialoghi
+      .attendiMessaggio(confermaSostituzione("SOL", "SOX"), Icona::Esclamazione,
+                        Pulsanti::OkAnnulla)
       .attendiMessaggio("Impossibile scrivere il file:\r\n" + cartellaAlPosto, Icona::Esclamazione,
                         Pulsanti::Ok);
   s.Command2_Click();

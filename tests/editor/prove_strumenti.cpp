@@ -1,0 +1,356 @@
+// The editor's automatic fixes and the menu "Trova_e_sostituisci": boxes, busy state, caption,
+// messages, and the file each leaves.
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include "aiuti_correzioni.h"
+#include "editor/Sostituisci.h"
+
+namespace {
+using Icona = Dialoghi::Icona;
+using Pulsanti = Dialoghi::Pulsanti;
+using Risposta = Dialoghi::Risposta;
+
+const QStringList kGruvoFix = {
+    "10\tSogliola\tSolea solea\tPesci\tS1\tSogliola\t101\tSOL",
+    "10\tMerluzzo\tMerluccius merluccius\tPesci\tH1\tNasello\t102\tHKE",
+    "10\tLumachine di terra\tHelix spp\tAltro\tGruvo\tLumachine di terra\t99999\t034",
+    "10\tSeppia\tSepia officinalis\tMolluschi\tC1\tSeppia\t104\tCTC",
+    "10\tSogliola nuova\tSOLEA SOLEA\tPesci\tS2\tSogliola nuova\t106\tSOX",
+};
+
+const QString kIntroNomi =
+    "Operazione importante da fare:\r\nSe Una voce presente nella lista del commisionario allo "
+    "stesso codice ALFA e nome latino  della voce corrispondente nella lista Gruvo, allora copia "
+    "il nome della specie (che va in fattura) dalla lista Gruvo alla lista del "
+    "commisionario\r\nToglie anche spp dai nomi latini.\r\nNON chiede conferma.";
+const QString kIntroCodici =
+    "Corregge le voci con lo stesso nome latino ma codici ALFA diversi. \r\nUsa come riferimento "
+    "la lista Gruvo rev.11Questo presuppone che la lista Gruvo sia corretta.\r\nNon Chiede "
+    "conferma.";
+const QString kIntroLatini =
+    "Controlla la corrispondenza tra Nome Latino e codice ALFA\r\nCerca nella lista del "
+    "commisionario i codici ALFA e vi attribuisce il nome Latino della lista Gruvo. \r\nQuesto "
+    "presuppone che la lista Gruvo sia corretta.\r\nChiede conferma.";
+
+class BancoStrumenti : public BancoEditor {
+ protected:
+  // The agent's file without its last line end, so that a rewrite shows in the bytes.
+  ModDescr& apriCon(const QStringList& agente) {
+    prepara(agente, kGruvoFix);
+    cartella.scrivi(kFileAgente, senzaUltimoACapo(agente));
+    return apri(0);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// "Sistema_Nomi_In_Fattura  e spp (Obbligatorio)"
+
+const QStringList kAgenteNomi = {
+    "10\tSogliola nostra\tSOLEA SOLEA\tP\tA1\tx\t2\t sol",
+    "10\tNasello\tMerluccius merluccius\tPesci\tAAAAA\tNasello mio\t99999\tHKE",
+    "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
+    "10\tSeppia\tSepia officinalis SPP\tMolluschi\tAAAAA\tSeppia\t99999\tCTC",
+    "10\tSalmone\tSalmo salar\tPes\tL\tSalmone\t5\tSAL",
+    "10\tZeo\tCyttus spp.\tPesci\tAAAAA\tZeo\t99999\t001",
+};
+const QStringList kDopoNomi = {
+    "10\tSogliola nostra\tSOLEA SOLEA\tPesci\tS1\tSogliola\t101\t sol",
+    "10\tNasello\tMerluccius merluccius\tPesci\tAAAAA\tNasello\t99999\tHKE",
+    "10\tLumache\tHelix\tAltro\tAAAAA\tLumachine di terra\t99999\t034",
+    "10\tSeppia\tSepia officinalis\tMolluschi\tAAAAA\tSeppia\t99999\tCTC",
+    "10\tSalmone\tSalmo salar\tPes\tL\tSalmone\t5\tSAL",
+    "10\tZeo\tCyttus spp.\tPesci\tAAAAA\tZeo\t99999\t001",
+};
+
+TEST_F(BancoStrumenti, NomiCancelEmptiesTheBufferAndChangesNothing) {
+  ModDescr& e = apriCon(kAgenteNomi);
+  e.List2()->addItem("riga");
+  e.List2()->show();
+  dialoghi.attendiMessaggio(kIntroNomi, Icona::Esclamazione, Pulsanti::OkAnnulla,
+                            Risposta::Annulla);
+  e.azione("MenuSNF")->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(e.List2()->count(), 0);
+  EXPECT_TRUE(e.List2()->isHidden());
+  EXPECT_EQ(fileAgente(), senzaUltimoACapo(kAgenteNomi));
+  EXPECT_EQ(e.windowTitle(), "Aggiungi/Modifica Descrizioni delle Specie");
+  EXPECT_TRUE(e.isEnabled());
+}
+
+TEST_F(BancoStrumenti, NomiCopiesFromTheFirstMatchAndDropsSpp) {
+  ModDescr& e = apriCon(kAgenteNomi);
+  const int gruvo = e.HsGruvo().valore();
+  Titoli titoli;
+  e.installEventFilter(&titoli);
+  bool occupata = false;
+  dialoghi.alMessaggio = [&] { occupata = !e.isEnabled(); };
+  dialoghi.attendiMessaggio(kIntroNomi, Icona::Esclamazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("Fine modifiche preliminari e obbligatorie.", Icona::Informazione,
+                        Pulsanti::Ok);
+  e.azione("MenuSNF")->trigger();
+  dialoghi.verificaFinito();
+  e.removeEventFilter(&titoli);
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(kDopoNomi)));
+  EXPECT_TRUE(occupata) << "the closing message comes while the window is busy";
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_FALSE(titoli.visti.isEmpty());
+  EXPECT_EQ(titoli.visti.first(), "ci sono 6 codici Alfa");
+  EXPECT_EQ(e.windowTitle(), "6");
+  // The record shown is the one read back; the reference side stays.
+  EXPECT_EQ(boxes(1), campi(kDopoNomi[0]));
+  EXPECT_EQ(e.HsGruvo().valore(), gruvo);
+  EXPECT_EQ(elenco().ListaDescr().conteggio(), 6);
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Sistema_Codici_ALFA" and "Sistema_Latini"
+
+const QStringList kAgenteCodici = {
+    "10\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\thke",
+    "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tXYZ",
+};
+const QStringList kDopoCodici = {
+    "10\tSogliola\tSOLEA SOLEA\tPesci\tA1\tSogliola\t201\tSOX",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\thke",
+    "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+};
+const QStringList kAgenteLatini = {
+    "10\tSogliola\tSolea vulgaris\tPesci\tA1\tSogliola\t201\tSOL",
+    "10\tNasello\tMERLUCCIUS MERLUCCIUS\tPesci\tA2\tNasello\t202\tHKE",
+    "10\tLumache\tHelix\tAltro\tA3\tLumache\t203\t034",
+    "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
+};
+const QStringList kDopoLatini = {
+    "10\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL",
+    "10\tNasello\tMERLUCCIUS MERLUCCIUS\tPesci\tA2\tNasello\t202\tHKE",
+    "10\tLumache\tHelix spp\tAltro\tA3\tLumache\t203\t034",
+    "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
+};
+
+struct CasoCoppie {
+  const char* nome;
+  const char* menu;
+  const QString* intro;
+  const QStringList* agente;
+  const QStringList* dopo;
+  int ultimoGruvo;  // the reference record of the last correction, from 0
+};
+
+void PrintTo(const CasoCoppie& c, std::ostream* os) { *os << c.nome; }
+
+const CasoCoppie kCoppie[] = {
+    {"Codici", "MenuSistema", &kIntroCodici, &kAgenteCodici, &kDopoCodici, 3},
+    {"Latini", "MenuSL", &kIntroLatini, &kAgenteLatini, &kDopoLatini, 2},
+};
+
+class CorrezioniConCoppie : public BancoStrumenti,
+                            public ::testing::WithParamInterface<CasoCoppie> {};
+
+TEST_P(CorrezioniConCoppie, FileBoxesAndClosingMessage) {
+  const CasoCoppie& c = GetParam();
+  ModDescr& e = apriCon(*c.agente);
+  const int gruvo = e.HsGruvo().valore();
+  bool libera = false;
+  dialoghi.alMessaggio = [&] { libera = e.isEnabled(); };
+  dialoghi.attendiMessaggio(*c.intro, Icona::Esclamazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("fine controllo...", Icona::Informazione, Pulsanti::Ok);
+  e.azione(c.menu)->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(*c.dopo)));
+  EXPECT_TRUE(libera) << "the closing message comes after the busy state";
+  EXPECT_EQ(e.windowTitle(), QString::number(c.agente->size()));
+  // The agent side shows the record at hs1 as read back; the reference side keeps the last
+  // reference record of a correction, and HsGruvo did not move.
+  EXPECT_EQ(boxes(1), campi((*c.dopo)[0]));
+  EXPECT_EQ(boxes(2), campi(kGruvoFix[c.ultimoGruvo]));
+  EXPECT_EQ(e.HsGruvo().valore(), gruvo);
+}
+
+TEST_P(CorrezioniConCoppie, CancelChangesNothing) {
+  const CasoCoppie& c = GetParam();
+  ModDescr& e = apriCon(*c.agente);
+  const QStringList prima = boxes(2);
+  dialoghi.attendiMessaggio(*c.intro, Icona::Esclamazione, Pulsanti::OkAnnulla, Risposta::Annulla);
+  e.azione(c.menu)->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), senzaUltimoACapo(*c.agente));
+  EXPECT_EQ(boxes(2), prima);
+  EXPECT_TRUE(e.isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strumenti, CorrezioniConCoppie, ::testing::ValuesIn(kCoppie),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// ---------------------------------------------------------------------------------------------
+// All three fixes
+
+struct CasoFix {
+  const char* nome;
+  const char* menu;
+  const QString* intro;
+  const QStringList* agente;
+  const QStringList* dopo;
+};
+
+void PrintTo(const CasoFix& c, std::ostream* os) { *os << c.nome; }
+
+const CasoFix kFix[] = {
+    {"Nomi", "MenuSNF", &kIntroNomi, &kAgenteNomi, &kDopoNomi},
+    {"Codici", "MenuSistema", &kIntroCodici, &kAgenteCodici, &kDopoCodici},
+    {"Latini", "MenuSL", &kIntroLatini, &kAgenteLatini, &kDopoLatini},
+};
+
+class TreCorrezioni : public BancoStrumenti, public ::testing::WithParamInterface<CasoFix> {};
+
+// Without the user there: no question, no closing message, the same file.
+TEST_P(TreCorrezioni, NotInteractiveShowsNoBox) {
+  const CasoFix& c = GetParam();
+  ModDescr& e = apriCon(*c.agente);
+  prog().Interattivo = false;
+  e.azione(c.menu)->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_TRUE(dialoghi.visti.isEmpty()) << dialoghi.visti.join("; ").toStdString();
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(*c.dopo)));
+  EXPECT_TRUE(e.isEnabled());
+}
+
+// A save that fails says so in place of the closing text; the list in memory is what the
+// file still holds.
+TEST_P(TreCorrezioni, FailedSaveSaysSoInPlaceOfTheClosingText) {
+  const CasoFix& c = GetParam();
+  ModDescr& e = apriCon(*c.agente);
+  const QString vero = prog().FileListaCommissionario;
+  const QString alPosto = cartella.percorso("cartella_al_posto_del_file");
+  QDir().mkpath(alPosto);
+  // A folder stands where the file should be from the question until the failure is told.
+  dialoghi.alMessaggio = [&] {
+    prog().FileListaCommissionario = dialoghi.visti.isEmpty() ? alPosto : vero;
+  };
+  dialoghi.attendiMessaggio(*c.intro, Icona::Esclamazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + alPosto, Icona::Esclamazione,
+                        Pulsanti::Ok);
+  e.azione(c.menu)->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), senzaUltimoACapo(*c.agente));
+  EXPECT_EQ(RigheFile(prog().ListaCommissionario, nullptr), righe(*c.agente));
+  EXPECT_EQ(boxes(1), campi((*c.agente)[0]));
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strumenti, TreCorrezioni, ::testing::ValuesIn(kFix),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// ---------------------------------------------------------------------------------------------
+// "Fai Tutto" and "Correggi Tutto" answered with Cancel
+
+TEST_F(BancoStrumenti, FaiTuttoCancelledRunsNothing) {
+  for (const char* via : {"menu", "pulsante"}) {
+    ModDescr& e = apriCon(kAgenteNomi);
+    dialoghi.attendiMessaggio(
+        "Esegue tutti i controlli e le modifiche necessarie in automatico...\r\nOK per "
+        "continuare",
+        Icona::Informazione, Pulsanti::OkAnnulla, Risposta::Annulla);
+    if (QByteArray(via) == "menu")
+      e.azione("MenuFaiTutto")->trigger();
+    else
+      e.Command15()->click();
+    dialoghi.verificaFinito();
+    EXPECT_TRUE(prog().Interattivo) << via;
+    EXPECT_EQ(fileAgente(), senzaUltimoACapo(kAgenteNomi)) << via;
+    EXPECT_FALSE(cartella.esiste("Liste_errori/__2020_stesso_ALFA_Latini_Diversi.txt")) << via;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Trova_e_sostituisci"
+
+const QStringList kAgenteSost = {
+    "10\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL",
+    "10\tSogliola piccola\tSolea solea\tPesci\tA2\tSogliola\t202\tsol",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA4\tNasello\t204\tHKE",
+};
+
+class BancoTrovaSostituisci : public BancoStrumenti {
+ protected:
+  // The menu item, with `nelDialogo` run once the modal dialog is up.
+  void sostituisci(ModDescr& e, std::function<void(Sostituisci&)> nelDialogo) {
+    Sostituisci& s = finestre.istanza<Sostituisci>();
+    QTimer::singleShot(0, &s, [&s, nelDialogo] {
+      EXPECT_TRUE(s.isVisible());
+      nelDialogo(s);
+    });
+    e.azione("MenuT_S")->trigger();
+    EXPECT_FALSE(s.isVisible());
+  }
+};
+
+TEST_F(BancoTrovaSostituisci, DoneIsToldAndTheRecordShownAgain) {
+  ModDescr& e = apriCon(kAgenteSost);
+  const QStringList gruvo = boxes(2);
+  const int hsGruvo = e.HsGruvo().valore();
+  dialoghi
+      .attendiMessaggio(confermaSostituzione("SOL", "SOX"), Icona::Esclamazione,
+                        Pulsanti::OkAnnulla)
+      .attendiMessaggio("sostiuzione eseguita...", Icona::Informazione, Pulsanti::Ok);
+  sostituisci(e, [](Sostituisci& s) {
+    // Loaded with the editor's two ALFA boxes.
+    EXPECT_EQ(s.Text1()->text(), "SOL");
+    EXPECT_EQ(s.Text2()->text(), "SOL");
+    s.Text2()->setText("SOX");
+    s.Command2()->click();
+  });
+  dialoghi.verificaFinito();
+  QStringList dopo = kAgenteSost;
+  dopo[0].replace("\tSOL", "\tSOX");
+  EXPECT_EQ(fileAgente(), righe(dopo));
+  EXPECT_EQ(e.Text1(7)->text(), "SOX");
+  // Not looked up again: the reference side keeps what it showed.
+  EXPECT_EQ(boxes(2), gruvo);
+  EXPECT_EQ(e.HsGruvo().valore(), hsGruvo);
+  EXPECT_TRUE(e.isEnabled());
+}
+
+// "sostiuzione eseguita..." only after a replacement that ran and was saved.
+TEST_F(BancoTrovaSostituisci, NotDoneIsNotToldDone) {
+  ModDescr& e = apriCon(kAgenteSost);
+  sostituisci(e, [](Sostituisci& s) { s.Command1()->click(); });
+  sostituisci(e, [](Sostituisci& s) { s.close(); });
+  dialoghi
+      .attendiMessaggio(confermaSostituzione("SOL", "SOXX"), Icona::Esclamazione,
+                        Pulsanti::OkAnnulla)
+      .attendiMessaggio("Codice troppo lungo...", Icona::Esclamazione, Pulsanti::Ok);
+  sostituisci(e, [](Sostituisci& s) {
+    s.Text2()->setText("SOXX");
+    s.Command2()->click();
+    s.Command1()->click();
+  });
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), senzaUltimoACapo(kAgenteSost));
+
+  const QString vero = prog().FileListaCommissionario;
+  const QString alPosto = cartella.percorso("cartella_al_posto_del_file");
+  QDir().mkpath(alPosto);
+  dialoghi.alMessaggio = [&] {
+    prog().FileListaCommissionario = dialoghi.visti.size() == 2 ? alPosto : vero;
+  };
+  dialoghi
+      .attendiMessaggio(confermaSostituzione("SOL", "SOX"), Icona::Esclamazione,
+                        Pulsanti::OkAnnulla)
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + alPosto, Icona::Esclamazione,
+                        Pulsanti::Ok);
+  sostituisci(e, [](Sostituisci& s) {
+    s.Text2()->setText("SOX");
+    s.Command2()->click();
+  });
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), senzaUltimoACapo(kAgenteSost));
+  EXPECT_EQ(e.Text1(7)->text(), "SOL");
+}
+
+}  // namespace
