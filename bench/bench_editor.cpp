@@ -203,6 +203,40 @@ void BM_Sostituisci(benchmark::State& stato) {
   if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
 }
 BENCHMARK(BM_Sostituisci)->Unit(benchmark::kMillisecond)->Iterations(10);
+// The fixes and "Fai Tutto" as the user waits for them, each from the same agent's list (one
+// record in twenty with a code of its own, names repeated): the boxes answered OK, the fix,
+// its save and read back, the pauses, until the event loop is idle.
+template <void (ModDescr::*comando)()>
+void BM_Strumento(benchmark::State& stato) {
+  Banco& b = banco();
+  ModDescr& e = b.finestre.istanza<ModDescr>();
+  static const ListaSpecie originale = b.prog.ListaCommissionario;
+  for (auto _ : stato) {
+    stato.PauseTiming();
+    b.prog.ListaCommissionario = originale;
+    stato.ResumeTiming();
+    (e.*comando)();
+    FinoAQuiete();
+  }
+  if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
+  if (!b.prog.Interattivo) stato.SkipWithError("Interattivo left false");
+}
+BENCHMARK(BM_Strumento<&ModDescr::MenuSNF_Click>)
+    ->Name("BM_SistemaNomiInFattura")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_Strumento<&ModDescr::MenuSistema_Click>)
+    ->Name("BM_SistemaCodiciAlfa")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_Strumento<&ModDescr::MenuSL_Click>)
+    ->Name("BM_SistemaLatini")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_Strumento<&ModDescr::MenuFaiTutto_Click>)
+    ->Name("BM_FaiTutto")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) { return EseguiBenchmark(argc, argv); }
