@@ -85,8 +85,11 @@ TEST_F(BancoStrumenti, NomiCopiesFromTheFirstMatchAndDropsSpp) {
   const int gruvo = e.HsGruvo().valore();
   Titoli titoli;
   e.installEventFilter(&titoli);
-  bool occupata = false;
-  dialoghi.alMessaggio = [&] { occupata = !e.isEnabled(); };
+  bool occupata = false, altreAbilitate = false;
+  dialoghi.alMessaggio = [&] {
+    occupata = !e.isEnabled();
+    altreAbilitate = elenco().isEnabled() && pickList().isEnabled();
+  };
   dialoghi.attendiMessaggio(kIntroNomi, Icona::Esclamazione, Pulsanti::OkAnnulla)
       .attendiMessaggio("Fine modifiche preliminari e obbligatorie.", Icona::Informazione,
                         Pulsanti::Ok);
@@ -95,6 +98,7 @@ TEST_F(BancoStrumenti, NomiCopiesFromTheFirstMatchAndDropsSpp) {
   e.removeEventFilter(&titoli);
   EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(kDopoNomi)));
   EXPECT_TRUE(occupata) << "the closing message comes while the window is busy";
+  EXPECT_TRUE(altreAbilitate) << "the list window and the pick list stay enabled";
   EXPECT_TRUE(e.isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ASSERT_FALSE(titoli.visti.isEmpty());
