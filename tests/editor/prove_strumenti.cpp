@@ -357,4 +357,122 @@ TEST_F(BancoTrovaSostituisci, NotDoneIsNotToldDone) {
   EXPECT_EQ(e.Text1(7)->text(), "SOL");
 }
 
+// ---------------------------------------------------------------------------------------------
+// "Fai Tutto" confirmed
+
+namespace fai_tutto {
+
+const QString kConferma =
+    "Esegue tutti i controlli e le modifiche necessarie in automatico...\r\nOK per continuare";
+
+// A " spp" name whose reference record carries it, a code the later reference record for the
+// same Latin name replaces, a " spp" name given the reference name by its code, and (record 4)
+// a Latin name the reference list lacks.
+const QStringList kAgente = {
+    "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
+    "10\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL",
+    "10\tSeppia\tSepia spp\tMolluschi\tA3\tSeppia\t203\tCTC",
+    "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
+};
+// After the three fixes, in the order of the codes (the last report sorts the list).
+const QStringList kDopo = {
+    "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumachine di terra\t99999\t034",
+    "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+    "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
+    "10\tSogliola\tSOLEA SOLEA\tPesci\tS1\tSogliola\t201\tSOX",
+};
+
+// What the flag stood at each time the editor's caption changed, that is during the steps.
+struct FlagDuranteIPassi : QObject {
+  const Programma* prog = nullptr;
+  QList<bool> visti;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowTitleChange) visti.append(prog->Interattivo);
+    return false;
+  }
+};
+
+struct CasoFaiTutto {
+  const char* nome;
+  bool pulsante;  // "Correggi Tutto" rather than the menu item
+  bool conMancante;
+};
+
+void PrintTo(const CasoFaiTutto& c, std::ostream* os) { *os << c.nome; }
+
+class FaiTutto : public BancoStrumenti, public ::testing::WithParamInterface<CasoFaiTutto> {};
+
+TEST_P(FaiTutto, StepsInOrderOnTheListEachSaved) {
+  const CasoFaiTutto& c = GetParam();
+  const QStringList agente = c.conMancante ? kAgente : kAgente.mid(0, 3);
+  ModDescr& e = apriCon(agente);
+  FlagDuranteIPassi flag;
+  flag.prog = &prog();
+  e.installEventFilter(&flag);
+  QList<bool> flagAiMessaggi;
+  dialoghi.alMessaggio = [&] { flagAiMessaggi.append(prog().Interattivo); };
+  dialoghi.attendiMessaggio(kConferma, Icona::Informazione, Pulsanti::OkAnnulla);
+  if (!c.conMancante) dialoghi.attendiMessaggio("Tutto OK", Icona::Informazione, Pulsanti::Ok);
+  dialoghi.attendiMessaggio("Controllo eseguito...", Icona::Informazione, Pulsanti::Ok);
+  if (c.pulsante)
+    e.Command15()->click();
+  else
+    e.azione("MenuFaiTutto")->trigger();
+  dialoghi.verificaFinito();
+  e.removeEventFilter(&flag);
+
+  QStringList dopo = kDopo;
+  if (!c.conMancante) dopo.removeAt(2);
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(dopo)));
+  // No box of a step: false while they ran, true again for the closing message.
+  ASSERT_FALSE(flag.visti.isEmpty());
+  EXPECT_FALSE(flag.visti.contains(true));
+  EXPECT_EQ(flagAiMessaggi,
+            c.conMancante ? QList<bool>({true, true}) : QList<bool>({true, false, true}));
+  EXPECT_TRUE(prog().Interattivo);
+  // The two reports that found something were written, the third opened when it found one.
+  EXPECT_TRUE(cartella.esiste("Liste_errori/__2020_stesso_ALFA_Latini_Diversi.txt"));
+  EXPECT_TRUE(cartella.esiste("Liste_errori/__2020_stesso_Latino_Alfa_Diversi.txt"));
+  EXPECT_EQ(aperture.aperti.size(), c.conMancante ? 1 : 0);
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strumenti, FaiTutto,
+                         ::testing::Values(CasoFaiTutto{"Menu", false, true},
+                                           CasoFaiTutto{"CorreggiTutto", true, true},
+                                           CasoFaiTutto{"MenuTuttoOK", false, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A step whose save fails is told as it happens, also without the user there; the later steps
+// still run, "Controllo eseguito..." is not said, and the flag is true again at the end.
+TEST_F(BancoStrumenti, FaiTuttoToldOfAFailedSave) {
+  ModDescr& e = apriCon(kAgente);
+  const QString vero = prog().FileListaCommissionario;
+  const QString alPosto = cartella.percorso("cartella_al_posto_del_file");
+  QDir().mkpath(alPosto);
+  bool interattivoAlGuasto = true;
+  // The first fix finds a folder where the file should be; the failure once told, it is back.
+  dialoghi.alMessaggio = [&] {
+    if (dialoghi.visti.size() == 1) interattivoAlGuasto = prog().Interattivo;
+    prog().FileListaCommissionario = dialoghi.visti.isEmpty() ? alPosto : vero;
+  };
+  dialoghi.attendiMessaggio(kConferma, Icona::Informazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + alPosto, Icona::Esclamazione,
+                        Pulsanti::Ok);
+  e.Command15()->click();
+  dialoghi.verificaFinito();
+  EXPECT_FALSE(interattivoAlGuasto);
+  EXPECT_TRUE(prog().Interattivo);
+  // The first fix's changes never reached the file; the two after it worked on what it held.
+  EXPECT_EQ(righeFile(fileAgente()),
+            righeFile(righe({"10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
+                             "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+                             "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
+                             "10\tSogliola\tSOLEA SOLEA\tPesci\tA1\tSogliola\t201\tSOX"})));
+  EXPECT_TRUE(e.isEnabled());
+}
+
+}  // namespace fai_tutto
+
 }  // namespace
