@@ -9,7 +9,7 @@
 #include "checks/correzioni.h"
 #include "editor/ModDescr.h"
 #include "editor/Sostituisci.h"
-#include "editor/avanzamento.h"
+#include "editor/avanzamento_finestra.h"
 #include "editor/salva_lista.h"
 #include "platform/dialoghi.h"
 #include "platform/fine_programma.h"
@@ -74,7 +74,7 @@ bool ModDescr::sistemaNomi() {
   }
   AbilitaForm(this, false);
   {
-    Avanzamento avanzamento(this);
+    AvanzamentoFinestra avanzamento(this);
     avanzamento.titolo(
         QStringLiteral("ci sono %1 codici Alfa").arg(prog.ListaCommissionario.conta()));
     const AvvisiCorrezione avvisi{[&avanzamento](int i) { avanzamento.titolo(QString::number(i)); },
@@ -127,7 +127,7 @@ bool ModDescr::correggiConCoppie(const QString& introduzione, Correzione corregg
   {
     // Each corrected pair: the agent record as it was, beside the reference record.
     Coppia ultima;
-    Avanzamento avanzamento(this, [&] {
+    AvanzamentoFinestra avanzamento(this, [&] {
       if (!ultima.nuova) return;
       ultima.nuova = false;
       const Voce* gruvo = prog.ListaGruvo.voce(ultima.gruvo);

@@ -8,7 +8,7 @@
 
 #include "checks/sostituzione.h"
 #include "editor/ModDescr.h"
-#include "editor/avanzamento.h"
+#include "editor/avanzamento_finestra.h"
 #include "editor/salva_lista.h"
 #include "editor/testi_editor.h"
 #include "platform/dialoghi.h"
@@ -97,7 +97,7 @@ void Sostituisci::Command2_Click() {
   }
   AbilitaForm(this, false);
   {
-    Avanzamento avanzamento(this);
+    AvanzamentoFinestra avanzamento(this);
     SostituisciCodice(prog.ListaCommissionario, text1_->text(), text2_->text(),
                       [&avanzamento](int r) {
                         if (r % 20 == 0) avanzamento.titolo(QString::number(r));

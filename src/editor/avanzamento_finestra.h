@@ -8,12 +8,12 @@ class QWidget;
 // The progress of a long command in its window. Laying out and painting a caption or boxes
 // for each of thousands of records would cost more than the work itself, so what changed
 // reaches the window at most every 50 ms (the first change at once) and the last state always.
-class Avanzamento {
+class AvanzamentoFinestra {
  public:
   // `disegna` writes what else the window shows of the progress (the boxes), when it is due.
-  explicit Avanzamento(QWidget* finestra, std::function<void()> disegna = {})
+  explicit AvanzamentoFinestra(QWidget* finestra, std::function<void()> disegna = {})
       : finestra_(finestra), disegna_(std::move(disegna)) {}
-  ~Avanzamento() { fine(); }
+  ~AvanzamentoFinestra() { fine(); }
   void titolo(const QString& testo);
   // What `disegna` writes has changed.
   void cambiato();

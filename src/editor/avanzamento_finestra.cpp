@@ -1,4 +1,4 @@
-#include "editor/avanzamento.h"
+#include "editor/avanzamento_finestra.h"
 
 #include <QWidget>
 
@@ -6,24 +6,24 @@ namespace {
 constexpr qint64 kIntervalloMs = 50;
 }
 
-void Avanzamento::titolo(const QString& testo) {
+void AvanzamentoFinestra::titolo(const QString& testo) {
   titolo_ = testo;
   titoloInAttesa_ = true;
   seDovuto();
 }
 
-void Avanzamento::cambiato() { seDovuto(); }
+void AvanzamentoFinestra::cambiato() { seDovuto(); }
 
-void Avanzamento::seDovuto() {
+void AvanzamentoFinestra::seDovuto() {
   inAttesa_ = true;
   if (!ultimo_.isValid() || ultimo_.elapsed() >= kIntervalloMs) mostra();
 }
 
-void Avanzamento::fine() {
+void AvanzamentoFinestra::fine() {
   if (inAttesa_) mostra();
 }
 
-void Avanzamento::mostra() {
+void AvanzamentoFinestra::mostra() {
   inAttesa_ = false;
   if (titoloInAttesa_) finestra_->setWindowTitle(titolo_);
   titoloInAttesa_ = false;
