@@ -221,22 +221,15 @@ void BM_Strumento(benchmark::State& stato) {
   if (b.prog.ListaCommissionario.conta() != kAgenti) stato.SkipWithError("records lost");
   if (!b.prog.Interattivo) stato.SkipWithError("Interattivo left false");
 }
-BENCHMARK(BM_Strumento<&ModDescr::MenuSNF_Click>)
-    ->Name("BM_SistemaNomiInFattura")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK(BM_Strumento<&ModDescr::MenuSistema_Click>)
-    ->Name("BM_SistemaCodiciAlfa")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK(BM_Strumento<&ModDescr::MenuSL_Click>)
-    ->Name("BM_SistemaLatini")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK(BM_Strumento<&ModDescr::MenuFaiTutto_Click>)
-    ->Name("BM_FaiTutto")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+#define STRUMENTO(nome, gestore)              \
+  BENCHMARK(BM_Strumento<&ModDescr::gestore>) \
+      ->Name(nome)                            \
+      ->Unit(benchmark::kMillisecond)         \
+      ->Iterations(5)
+STRUMENTO("BM_SistemaNomiInFattura", MenuSNF_Click);
+STRUMENTO("BM_SistemaCodiciAlfa", MenuSistema_Click);
+STRUMENTO("BM_SistemaLatini", MenuSL_Click);
+STRUMENTO("BM_FaiTutto", MenuFaiTutto_Click);
 }  // namespace
 
 int main(int argc, char** argv) { return EseguiBenchmark(argc, argv); }
