@@ -132,7 +132,11 @@ class ModDescr : public Finestra {
   void collegaOrdina();
   // Its introduction box while `Interattivo`; false when the user cancelled.
   bool introduzioneControllo(const QString& testo);
-  void ordinaCommissionario(int campo);
+  // Each false when a file could not be written (told there).
+  bool ordinaCommissionario(int campo);
+  bool controlloLatiniDiversi();
+  bool controlloAlfaDiversi();
+  bool controlloLatiniUnici();
   void ordinaGruvo(int campo);
   // ---- end of the menus "Controlli", "?", "Ordina" and "OrdinaGruvo"
 

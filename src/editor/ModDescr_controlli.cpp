@@ -2,12 +2,12 @@
 // (introduction boxes, busy state, caption, closing texts, opening the third report). The
 // comparisons and the report files are the work of src/checks/.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QListWidget>
 
 #include "checks/confronti.h"
 #include "checks/lista_errori.h"
 #include "editor/ModDescr.h"
+#include "editor/avanzamento_finestra.h"
 #include "platform/dialoghi.h"
 #include "platform/finestra_utili.h"
 #include "store/ambiente.h"
@@ -18,42 +18,16 @@ namespace {
 using Icona = Dialoghi::Icona;
 using Pulsanti = Dialoghi::Pulsanti;
 
-// The record number in the caption. The window is repainted at most every 50 ms, and always
-// with the last number at the end: a long list must not spend its time repainting.
-class Didascalia {
- public:
-  Didascalia(QWidget* finestra, bool ridisegna) : finestra_(finestra), ridisegna_(ridisegna) {}
-  void operator()(int record) {
-    ultimo_ = record;
-    if (orologio_.isValid() && orologio_.elapsed() < kIntervalloMs) return;
-    mostra();
-    orologio_.start();
-  }
-  void fine() {
-    if (ultimo_ > 0) mostra();
-  }
-
- private:
-  static constexpr int kIntervalloMs = 50;
-  void mostra() {
-    finestra_->setWindowTitle(QString::number(ultimo_));
-    if (ridisegna_) finestra_->repaint();
-  }
-  QWidget* finestra_;
-  bool ridisegna_;
-  int ultimo_ = 0;
-  QElapsedTimer orologio_;
-};
-
 using Controllo = QStringList (*)(const ListaSpecie&, const ListaSpecie&, const Avanzamento&);
 
-// Runs a check with its record numbers in the caption; the buffer takes its lines.
+// Runs a check with its record numbers in the caption (repainted at most every 50 ms, and
+// always with the last number); the buffer takes its lines.
 QStringList conDidascalia(QWidget* finestra, bool ridisegna, QListWidget* buffer,
                           const Programma& prog, Controllo controllo) {
-  Didascalia didascalia(finestra, ridisegna);
-  const QStringList righe =
-      controllo(prog.ListaCommissionario, prog.ListaGruvo, [&didascalia](int r) { didascalia(r); });
-  didascalia.fine();
+  AvanzamentoFinestra avanzamento(finestra, {}, ridisegna);
+  const QStringList righe = controllo(prog.ListaCommissionario, prog.ListaGruvo,
+                                      [&](int r) { avanzamento.titolo(QString::number(r)); });
+  avanzamento.fine();
   buffer->clear();
   buffer->addItems(righe);
   return righe;
@@ -101,7 +75,11 @@ bool ModDescr::introduzioneControllo(const QString& testo) {
          Dialoghi::Risposta::Ok;
 }
 
-void ModDescr::MenuLatiniDiversi_Click() {
+void ModDescr::MenuLatiniDiversi_Click() { controlloLatiniDiversi(); }
+void ModDescr::MenuALFADiversi_Click() { controlloAlfaDiversi(); }
+void ModDescr::MenuLatiniUnici_Click() { controlloLatiniUnici(); }
+
+bool ModDescr::controlloLatiniDiversi() {
   Programma& prog = amb_.prog;
   if (!introduzioneControllo(
           righe({"Confronta la lista del commissionario con la lista Gruvo "
@@ -110,11 +88,11 @@ void ModDescr::MenuLatiniDiversi_Click() {
                  "a sinistra la lista dei commissionari", "a destra la lista di Gruvo rev.11",
                  "Non apporta modifiche (non fa danni)"},
                 prog.ACapo)))
-    return;
-  rapportoAffiancato(*this, amb_, StessoAlfaLatiniDiversi, Rapporto::LatiniDiversi);
+    return true;
+  return rapportoAffiancato(*this, amb_, StessoAlfaLatiniDiversi, Rapporto::LatiniDiversi);
 }
 
-void ModDescr::MenuALFADiversi_Click() {
+bool ModDescr::controlloAlfaDiversi() {
   Programma& prog = amb_.prog;
   if (!introduzioneControllo(
           righe({"Confronta la lista del commissionario con la lista Gruvo "
@@ -122,29 +100,30 @@ void ModDescr::MenuALFADiversi_Click() {
                  "a sinistra la lista del commissionario", "a destra la lista di Gruvo rev.11",
                  "Non apporta modifiche (non fa danni)"},
                 prog.ACapo)))
-    return;
+    return true;
   const bool scritto =
       rapportoAffiancato(*this, amb_, StessoLatinoAlfaDiversi, Rapporto::AlfaDiversi);
   // A report that could not be written was told instead.
   if (prog.Interattivo && scritto)
     amb_.dialoghi.messaggio(QStringLiteral("controllo fatto..."), Icona::Informazione,
                             Pulsanti::Ok);
+  return scritto;
 }
 
-void ModDescr::MenuLatiniUnici_Click() {
+bool ModDescr::controlloLatiniUnici() {
   Programma& prog = amb_.prog;
   if (!introduzioneControllo(righe(
           {"Trova i nomi latini presenti nella lista del commissionario",
            "ma non più presenti nella lista Gruvo (rev.11)", "Non apporta modifiche (non fa danni)",
            "", "Queste specie non possono essere fatturate."},
           prog.ACapo)))
-    return;
+    return true;
   AbilitaForm(this, false);
   setWindowTitle(QStringLiteral("ordina per ALFA"));
   repaint();
   // Exactly the user's sort: it saves, reads back and ends by enabling the window. A save
   // that fails is told there, and the check goes on with the list as read back.
-  MenuOrdinaAlfa_Click();
+  bool riuscito = ordinaCommissionario(CodiceALFA);
   const QStringList trovate = conDidascalia(this, false, list2_, prog, LatiniMancanti);
   if (trovate.isEmpty()) {
     amb_.dialoghi.messaggio(QStringLiteral("Tutto OK"), Icona::Informazione, Pulsanti::Ok);
@@ -152,8 +131,11 @@ void ModDescr::MenuLatiniUnici_Click() {
     QString cartella;
     ApriConProgramma(amb_.aperture, amb_.dialoghi,
                      PercorsoRapporto(prog.CartellaErrori, Rapporto::LatiniUnici), cartella);
+  } else {
+    riuscito = false;
   }
   AbilitaForm(this, true);
+  return riuscito;
 }
 
 void ModDescr::MenuAiuto_Click() {

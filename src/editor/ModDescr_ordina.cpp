@@ -29,15 +29,16 @@ void ModDescr::collegaOrdina() {
             [this, g = gestore] { (this->*g)(); });
 }
 
-void ModDescr::ordinaCommissionario(int campo) {
+bool ModDescr::ordinaCommissionario(int campo) {
   AbilitaForm(this, false);
   OrdinaLista(amb_.prog, campo, amb_.finestre.seCaricata<Descrizioni>());
   // A failed save is told there; the list is then read back as the file still holds it.
-  SalvaERicaricaLista(amb_);
+  const bool salvata = SalvaERicaricaLista(amb_);
   // Through 2 to 1, so that the change handler runs whatever hs1 stood at.
   hs1_->impostaValore(2);
   hs1_->impostaValore(1);
   AbilitaForm(this, true);
+  return salvata;
 }
 
 void ModDescr::ordinaGruvo(int campo) {

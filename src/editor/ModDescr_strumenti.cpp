@@ -165,22 +165,16 @@ void ModDescr::MenuFaiTutto_Click() {
     if (amb_.fine.richiesta()) return;
     riuscito = azione() && riuscito;
   };
-  const auto rapporto = [this](void (ModDescr::*r)()) {
-    return [this, r] {
-      (this->*r)();
-      return true;
-    };
-  };
-  passo(rapporto(&ModDescr::MenuLatiniDiversi_Click));
+  passo([this] { return controlloLatiniDiversi(); });
   pausa();
-  passo(rapporto(&ModDescr::MenuALFADiversi_Click));
+  passo([this] { return controlloAlfaDiversi(); });
   passo([this] { return sistemaNomi(); });
   pausa();
   passo([this] { return sistemaCodici(); });
   pausa();
   passo([this] { return sistemaLatini(); });
   pausa();
-  passo(rapporto(&ModDescr::MenuLatiniUnici_Click));
+  passo([this] { return controlloLatiniUnici(); });
   prog.Interattivo = true;
   if (riuscito && !amb_.fine.richiesta())
     amb_.dialoghi.messaggio(QStringLiteral("Controllo eseguito..."), Icona::Informazione,

@@ -28,6 +28,6 @@ void AvanzamentoFinestra::mostra() {
   if (titoloInAttesa_) finestra_->setWindowTitle(titolo_);
   titoloInAttesa_ = false;
   if (disegna_) disegna_();
-  finestra_->repaint();
+  if (ridisegna_) finestra_->repaint();
   ultimo_.start();
 }

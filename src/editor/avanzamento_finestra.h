@@ -10,9 +10,11 @@ class QWidget;
 // reaches the window at most every 50 ms (the first change at once) and the last state always.
 class AvanzamentoFinestra {
  public:
-  // `disegna` writes what else the window shows of the progress (the boxes), when it is due.
-  explicit AvanzamentoFinestra(QWidget* finestra, std::function<void()> disegna = {})
-      : finestra_(finestra), disegna_(std::move(disegna)) {}
+  // `disegna` writes what else the window shows of the progress (the boxes), when it is due;
+  // without `ridisegna` the caption changes but the window is not painted at once.
+  explicit AvanzamentoFinestra(QWidget* finestra, std::function<void()> disegna = {},
+                               bool ridisegna = true)
+      : finestra_(finestra), disegna_(std::move(disegna)), ridisegna_(ridisegna) {}
   ~AvanzamentoFinestra() { fine(); }
   void titolo(const QString& testo);
   // What `disegna` writes has changed.
@@ -25,6 +27,7 @@ class AvanzamentoFinestra {
   void mostra();
   QWidget* finestra_;
   std::function<void()> disegna_;
+  bool ridisegna_;
   QElapsedTimer ultimo_;
   QString titolo_;
   bool titoloInAttesa_ = false;

@@ -473,6 +473,24 @@ TEST_F(BancoStrumenti, FaiTuttoToldOfAFailedSave) {
   EXPECT_TRUE(e.isEnabled());
 }
 
+// Reports that cannot be written are told as they happen, the fixes still run, and
+// "Controllo eseguito..." is not said: it would claim the reports stand.
+TEST_F(BancoStrumenti, FaiTuttoDoesNotClaimReportsThatFailed) {
+  ModDescr& e = apriCon(kAgente);
+  ASSERT_TRUE(QDir(prog().CartellaErrori).removeRecursively());
+  dialoghi.attendiMessaggio(kConferma, Icona::Informazione, Pulsanti::OkAnnulla);
+  for (const char* nome : {"__2020_stesso_ALFA_Latini_Diversi.txt",
+                           "__2020_stesso_Latino_Alfa_Diversi.txt", "_2014_Latini_mancanti.txt"})
+    dialoghi.attendiMessaggio(
+        "Impossibile scrivere il file:\r\n" + prog().CartellaErrori + "/" + nome,
+        Icona::Esclamazione, Pulsanti::Ok);
+  e.Command15()->click();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(kDopo)));
+  EXPECT_TRUE(aperture.aperti.isEmpty());
+  EXPECT_TRUE(prog().Interattivo);
+}
+
 }  // namespace fai_tutto
 
 }  // namespace
