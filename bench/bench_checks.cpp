@@ -11,21 +11,12 @@
 #include "agente_realistico.h"
 #include "checks/confronti.h"
 #include "checks/lista_errori.h"
+#include "dialoghi_muti.h"
 #include "platform/dialoghi.h"
 #include "reference_data/lista_base.h"
 #include "store/lista_specie.h"
 
 namespace {
-// A report that cannot be written is a fault of the bench: it stops the run.
-class DialoghiFermi : public Dialoghi {
- public:
-  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override { std::abort(); }
-  std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-    std::abort();
-  }
-  std::optional<QString> scegliProgramma(const QString&) override { std::abort(); }
-};
-
 ListaSpecie gruvo() {
   ListaSpecie l;
   for (const Voce& v : ListaBase()) l.aggiungi(v);
@@ -36,7 +27,7 @@ struct Banco {
   QTemporaryDir dir;
   ListaSpecie riferimento = gruvo();
   std::map<int, ListaSpecie> agenti;
-  DialoghiFermi dialoghi;
+  DialoghiMuti dialoghi;
 
   const ListaSpecie& lista(int n) {
     auto it = agenti.find(n);

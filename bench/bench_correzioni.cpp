@@ -10,21 +10,13 @@
 
 #include "checks/correzioni.h"
 #include "checks/sostituzione.h"
+#include "dialoghi_muti.h"
 #include "platform/dialoghi.h"
 #include "reference_data/lista_base.h"
 #include "store/lista_file.h"
 #include "store/programma.h"
 
 namespace {
-
-class DialoghiMuti : public Dialoghi {
- public:
-  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override { std::abort(); }
-  std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-    std::abort();
-  }
-  std::optional<QString> scegliProgramma(const QString&) override { std::abort(); }
-};
 
 const ListaSpecie& gruvo() {
   static const ListaSpecie l = [] {

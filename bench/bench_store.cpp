@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "dialoghi_muti.h"
 #include "platform/dialoghi.h"
 #include "store/lista_file.h"
 #include "store/lista_specie.h"
@@ -14,16 +15,6 @@
 #include "voci_banco.h"
 
 namespace {
-// Nothing fails in the benchmark; a box would be a fault, so it stops the run.
-class DialoghiMuti : public Dialoghi {
- public:
-  Risposta messaggio(const QString&, Icona, Pulsanti, const QString&) override { std::abort(); }
-  std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-    std::abort();
-  }
-  std::optional<QString> scegliProgramma(const QString&) override { std::abort(); }
-};
-
 ListaSpecie listaBanco(int n) { return VociBanco(n, 20230907u + static_cast<unsigned>(n)); }
 
 // The same records already in order of the field.
