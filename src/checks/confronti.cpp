@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/posizioni.h"
 #include "platform/confronto_testo.h"
 #include "store/lista_specie.h"
 #include "store/pulizia_testo.h"
@@ -90,8 +91,7 @@ QStringList scansione(const ListaSpecie& commissionario, const ListaSpecie& gruv
 // the only ones that can pair, and they come in list order, so the lines come in the same order.
 template <typename Chiave>
 QStringList conIndice(const ListaSpecie& commissionario, const ListaSpecie& gruvo,
-                      const Avanzamento& avanzamento,
-                      const QHash<QString, std::vector<int>>& posizioni, Chiave chiave,
+                      const Avanzamento& avanzamento, const Posizioni& posizioni, Chiave chiave,
                       Coppia coppia) {
   QStringList righe;
   for (int i = 1; i <= commissionario.conta(); ++i) {
@@ -130,23 +130,13 @@ struct Mancanti {
   }
 };
 
-// Positions (1-based, in list order) of the reference records under each key.
-template <typename Chiave>
-QHash<QString, std::vector<int>> indice(const ListaSpecie& gruvo, Chiave chiave) {
-  QHash<QString, std::vector<int>> pos;
-  pos.reserve(gruvo.conta());
-  for (int j = 1; j <= gruvo.conta(); ++j)
-    pos[testo::piegato(chiave(voceDi(gruvo, j)))].push_back(j);
-  return pos;
-}
-
 }  // namespace
 
 void OrdinaRighe(QStringList& righe) { righe = secondo(righe, ordineRighe(righe)); }
 
 QStringList StessoAlfaLatiniDiversi(const ListaSpecie& commissionario, const ListaSpecie& gruvo,
                                     const Avanzamento& avanzamento) {
-  const auto perCodice = indice(gruvo, [](const Voce& g) { return g[CodiceALFA]; });
+  const auto perCodice = PosizioniPerChiave(gruvo, [](const Voce& g) { return g[CodiceALFA]; });
   return senzaRipetute(conIndice(
       commissionario, gruvo, avanzamento, perCodice,
       [](const Voce& c, const QString&) { return c[CodiceALFA]; }, coppiaLatiniDiversi));
@@ -160,7 +150,8 @@ QStringList StessoAlfaLatiniDiversiScansione(const ListaSpecie& commissionario,
 
 QStringList StessoLatinoAlfaDiversi(const ListaSpecie& commissionario, const ListaSpecie& gruvo,
                                     const Avanzamento& avanzamento) {
-  const auto perLatino = indice(gruvo, [](const Voce& g) { return SenzaBlanchi(g[NomeLatino]); });
+  const auto perLatino =
+      PosizioniPerChiave(gruvo, [](const Voce& g) { return SenzaBlanchi(g[NomeLatino]); });
   return conIndice(
       commissionario, gruvo, avanzamento, perLatino,
       [](const Voce&, const QString& la) { return la; }, coppiaAlfaDiversi);

@@ -1,8 +1,6 @@
 #include "checks/correzioni.h"
 
-#include <QHash>
-#include <QList>
-
+#include "checks/posizioni.h"
 #include "platform/confronto_testo.h"
 #include "store/pulizia_testo.h"
 
@@ -27,11 +25,9 @@ class TuttiIRecord {
 // The same records from positions kept by the folded text.
 class PerChiave {
  public:
-  PerChiave(const ListaSpecie& gruvo, int campo) {
-    posizioni_.reserve(gruvo.conta());
-    for (int j = 1; j <= gruvo.conta(); ++j)
-      posizioni_[testo::piegato(SenzaBlanchi((*gruvo.voce(j))[campo]))].append(j);
-  }
+  PerChiave(const ListaSpecie& gruvo, int campo)
+      : posizioni_(
+            PosizioniPerChiave(gruvo, [campo](const Voce& g) { return SenzaBlanchi(g[campo]); })) {}
   template <class Visita>
   void perOgni(const QString& cercato, Visita visita) const {
     const auto it = posizioni_.constFind(testo::piegato(cercato));
@@ -41,7 +37,7 @@ class PerChiave {
   }
 
  private:
-  QHash<QString, QList<int>> posizioni_;
+  Posizioni posizioni_;
 };
 
 void coppia(const AvvisiCorrezione& avvisi, int i, const Voce& prima, int j) {

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QString>
 #include <array>
-#include <memory>
 
 #include "platform/finestra.h"
 #include "platform/visore.h"
@@ -91,8 +90,6 @@ class ModDescr : public Finestra {
   QAction* azione(const QString& nome) const { return azioni_.value(nome); }
   QPushButton* Command15() const { return command15_; }  // "Correggi Tutto"
   QListWidget* List2() const { return list2_; }
-  // Every write of the window's boxes and labels goes through here.
-  Visore& visore() { return visore_; }
 
   // Remembered texts of the agent searches; they outlive the window's closing.
   QString UltimoAlfaCercato;

@@ -44,7 +44,7 @@ bool rapportoAffiancato(ModDescr& finestra, Ambiente& amb, Controllo controllo, 
   if (!trovate.isEmpty()) {
     scritto = ScriviRapporto(amb.prog.CartellaErrori, rapporto, trovate, amb.dialoghi);
     if (rapporto == Rapporto::AlfaDiversi)
-      for (int volta = 0; volta < 3; ++volta) ElaboraEventi();
+      ElaboraEventi(3);
   }
   AbilitaForm(&finestra, true);
   return scritto;

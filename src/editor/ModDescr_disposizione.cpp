@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "editor/ModDescr.h"
@@ -13,13 +12,11 @@
 #include "editor/disposizione.h"
 #include "editor/testi_editor.h"
 #include "platform/controlli.h"
-#include "platform/etichetta_destra.h"
 #include "platform/finestra_utili.h"
 #include "store/ambiente.h"
 #include "store/programma.h"
 
 using disposizione::etichetta;
-using disposizione::inFila;
 using disposizione::kAltezzaPulsante;
 using disposizione::kSpazio;
 using disposizione::perTesto;
@@ -67,26 +64,17 @@ ModDescr::~ModDescr() = default;
 QLineEdit* ModDescr::Text1(int i) const { return caselle_->box(i); }
 
 void ModDescr::costruisciControlli() {
-  auto* disposizione = new QVBoxLayout(this);
-  disposizione->setContentsMargins(0, 0, 0, 0);
-  disposizione->setSpacing(0);
-  auto* barra = new QMenuBar(this);
-  barra->setObjectName(QStringLiteral("BarraMenu"));
-  barra->setNativeMenuBar(false);
+  QMenuBar* barra = nullptr;
+  area_ = disposizione::areaSottoMenu(this, barra);
   costruisciMenu(barra);
-  disposizione->setMenuBar(barra);
-  area_ = new QWidget(this);
-  area_->setObjectName(QStringLiteral("Area"));
-  disposizione->addWidget(area_);
 
   caselle_ = new CaselleVoce(area_, kRigaDelBox, kDidascalie, amb_.dialoghi, amb_.prog.SepDecimale,
                              visore_);
 
   // Columns from the left: "Correggi Tutto", captions, agent boxes, "<<", reference boxes.
   const int didascaliaX = 2 + perTesto(area_, QStringLiteral("Correggi Tutto"), 84) + kSpazio;
-  int larghezzaDidascalie = 0;
-  for (const QString& d : kDidascalie)
-    larghezzaDidascalie = std::max(larghezzaDidascalie, area_->fontMetrics().horizontalAdvance(d));
+  const int larghezzaDidascalie =
+      disposizione::piuLargo(area_, {kDidascalie.begin(), kDidascalie.end()});
   const int agenteX = didascaliaX + larghezzaDidascalie + kSpazio;
   const int successivoX = kFineAgenti - perTesto(area_, QStringLiteral("Successivo"), 70);
   const int trovaX = successivoX - 2 - perTesto(area_, QStringLiteral("Trova"), 40);
@@ -117,29 +105,19 @@ void ModDescr::costruisciControlli() {
   }
 
   label2_ = etichetta(area_, QStringLiteral("Label2"), QRect(4, 2, 80, 18), true);
-  // The neighbours' lines are right-aligned, but a long one shows its beginning.
-  label3_ = new EtichettaDestra(area_);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setAccessibleDescription(QStringLiteral("Label3"));
-  label3_->setGeometry(didascaliaX, 2, kFineAgenti - didascaliaX, 18);
+  label3_ = disposizione::rigaVicino(area_, QStringLiteral("Label3"),
+                                     QRect(didascaliaX, 2, kFineAgenti - didascaliaX, 18));
   label6_ =
       etichetta(area_, QStringLiteral("Label6"), QRect(gruvoX, 2, kFineGruvo - gruvoX, 18), false);
   label6_->setText(QStringLiteral("Lista Gruvo rev.10 (riferimento)"));
   const int yFine = yRiga(8);
-  label4_ = new EtichettaDestra(area_);
-  label4_->setObjectName(QStringLiteral("Label4"));
-  label4_->setAccessibleDescription(QStringLiteral("Label4"));
-  label4_->setGeometry(didascaliaX, yFine, kFineAgenti - didascaliaX, 18);
+  label4_ = disposizione::rigaVicino(area_, QStringLiteral("Label4"),
+                                     QRect(didascaliaX, yFine, kFineAgenti - didascaliaX, 18));
   // Placed by the load level with Label4.
   label7_ = etichetta(area_, QStringLiteral("Label7"), QRect(gruvoX, yFine + 4, 120, 18), true);
 
   const int yPulsanti = yFine + 22;
-  auto* c5 = pulsante(area_, QStringLiteral("Command5"), QStringLiteral("&Elimina"), QRect());
-  auto* c2 = pulsante(area_, QStringLiteral("Command2"), QStringLiteral("Aggiugi &Nuovo"), QRect());
-  auto* c3 = pulsante(area_, QStringLiteral("Command3"), QStringLiteral("&Modifica"), QRect());
-  auto* c4 = pulsante(area_, QStringLiteral("Command4"), QStringLiteral("&Pulisci"), QRect());
-  auto* c1 = pulsante(area_, QStringLiteral("Command1"), QStringLiteral("&Chiudi"), QRect());
-  inFila({c5, c2, c3, c4, c1}, didascaliaX, kFineAgenti, yPulsanti);
+  disposizione::pulsantiVoce(area_, didascaliaX, kFineAgenti, yPulsanti);
   const QString copia = QStringLiteral("<= Copia");
   const int larghezzaC6 = perTesto(area_, copia, 90);
   pulsante(area_, QStringLiteral("Command6"), copia,

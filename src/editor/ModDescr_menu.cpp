@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "editor/ModDescr.h"
+#include "editor/disposizione.h"
 
 void ModDescr::costruisciMenu(QMenuBar* barra) {
   struct Voce {
@@ -11,18 +12,13 @@ void ModDescr::costruisciMenu(QMenuBar* barra) {
     const char* testo;
   };
   auto menu = [this, barra](const char* nome, const char* testo, std::initializer_list<Voce> voci) {
-    QMenu* m = barra->addMenu(QString::fromUtf8(testo));
-    m->setObjectName(QString::fromUtf8(nome));
-    m->menuAction()->setObjectName(QString::fromUtf8(nome));
-    azioni_.insert(m->menuAction()->objectName(), m->menuAction());
+    QMenu* m =
+        disposizione::menu(barra, QString::fromLatin1(nome), QString::fromUtf8(testo), azioni_);
     for (const Voce& v : voci) {
-      if (!v.nome) {
+      if (!v.nome)
         m->addSeparator();
-        continue;
-      }
-      QAction* a = m->addAction(QString::fromUtf8(v.testo));
-      a->setObjectName(QString::fromUtf8(v.nome));
-      azioni_.insert(a->objectName(), a);
+      else
+        disposizione::voce(m, QString::fromLatin1(v.nome), QString::fromUtf8(v.testo), azioni_);
     }
   };
   menu("MenuControlli", "Controlli",

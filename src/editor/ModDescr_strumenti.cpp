@@ -22,11 +22,6 @@ using Icona = Dialoghi::Icona;
 using Pulsanti = Dialoghi::Pulsanti;
 using Risposta = Dialoghi::Risposta;
 
-// Pending window messages run, three passes in a row (the user's input still held back).
-void pausa() {
-  for (int k = 0; k < 3; ++k) ElaboraEventi();
-}
-
 // The last pair a fix corrected, as the boxes are to show it.
 struct Coppia {
   Voce agente;
@@ -88,7 +83,7 @@ bool ModDescr::sistemaNomi() {
   const bool salvata = SalvaERicaricaLista(amb_, false);
   const bool riuscita = salvata && !amb_.fine.richiesta();
   if (riuscita) {
-    pausa();
+    ElaboraEventi(3);
     if (prog.Interattivo)
       amb_.dialoghi.messaggio(QStringLiteral("Fine modifiche preliminari e obbligatorie."),
                               Icona::Informazione, Pulsanti::Ok);
@@ -166,14 +161,14 @@ void ModDescr::MenuFaiTutto_Click() {
     riuscito = azione() && riuscito;
   };
   passo([this] { return controlloLatiniDiversi(); });
-  pausa();
+  ElaboraEventi(3);
   passo([this] { return controlloAlfaDiversi(); });
   passo([this] { return sistemaNomi(); });
-  pausa();
+  ElaboraEventi(3);
   passo([this] { return sistemaCodici(); });
-  pausa();
+  ElaboraEventi(3);
   passo([this] { return sistemaLatini(); });
-  pausa();
+  ElaboraEventi(3);
   passo([this] { return controlloLatiniUnici(); });
   prog.Interattivo = true;
   if (riuscito && !amb_.fine.richiesta())

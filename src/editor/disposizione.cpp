@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/etichetta_destra.h"
+
 namespace disposizione {
 QPushButton* pulsante(QWidget* padre, const QString& nome, const QString& testo, QRect posto) {
   auto* p = new QPushButton(testo, padre);
@@ -64,6 +66,14 @@ QLabel* etichetta(QWidget* padre, const QString& nome, QRect posto, bool cambia)
   if (cambia) l->setAccessibleDescription(nome);
   return l;
 }
+QLabel* rigaVicino(QWidget* padre, const QString& nome, QRect posto) {
+  auto* l = new EtichettaDestra(padre);
+  l->setObjectName(nome);
+  l->setAccessibleDescription(nome);
+  l->setGeometry(posto);
+  return l;
+}
+
 int piuLargo(const QWidget* padre, const std::vector<QString>& testi) {
   int larghezza = 0;
   for (const QString& t : testi)

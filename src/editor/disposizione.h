@@ -25,6 +25,9 @@ int perTesto(const QWidget* padre, const QString& testo, int progetto);
 void inFila(const std::vector<QPushButton*>& pulsanti, int da, int a, int y);
 // A label; one whose text the program changes carries its name as accessible description.
 QLabel* etichetta(QWidget* padre, const QString& nome, QRect posto, bool cambia);
+// A neighbour's line ("Precedente:  ", "Successivo:  "): right-aligned, but a line too long
+// shows its beginning; its name is its accessible description.
+QLabel* rigaVicino(QWidget* padre, const QString& nome, QRect posto);
 // The widest of the texts in the window's font.
 int piuLargo(const QWidget* padre, const std::vector<QString>& testi);
 

@@ -102,4 +102,7 @@ void AbilitaForm(QWidget* finestra, bool abilita) {
   PuntatoreOccupato(!abilita);
 }
 
-void ElaboraEventi() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void ElaboraEventi(int passate) {
+  for (int k = 0; k < passate; ++k)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

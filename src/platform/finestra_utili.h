@@ -24,5 +24,6 @@ void CentraForm(QWidget* finestra);
 void AbilitaForm(QWidget* finestra, bool abilita);
 // The application's pointer alone: the hourglass while `occupato`.
 void PuntatoreOccupato(bool occupato);
-// Lets pending paint and window events run, holding back the user's input.
-void ElaboraEventi();
+// Lets pending paint and window events run, holding back the user's input; `passate` times in a
+// row, as the long commands pause between their steps.
+void ElaboraEventi(int passate = 1);

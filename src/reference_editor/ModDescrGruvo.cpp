@@ -14,7 +14,6 @@
 #include "editor/testi_editor.h"
 #include "platform/controlli.h"
 #include "platform/dialoghi.h"
-#include "platform/etichetta_destra.h"
 #include "platform/finestra_utili.h"
 #include "reference_data/generatore.h"
 #include "start/Inizio.h"
@@ -125,17 +124,11 @@ void ModDescrGruvo::costruisciControlli() {
   grassetto.setPointSize(12);
   grassetto.setBold(true);
   label2_->setFont(grassetto);
-  // The neighbours' lines are right-aligned, but a long one shows its beginning.
-  const auto vicino = [this, didascaliaX](const char* nome, int y) {
-    auto* l = new EtichettaDestra(area_);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAccessibleDescription(QString::fromLatin1(nome));
-    l->setGeometry(didascaliaX, y, kFine - didascaliaX, 18);
-    return l;
-  };
-  label3_ = vicino("Label3", 3);
+  label3_ = disposizione::rigaVicino(area_, QStringLiteral("Label3"),
+                                     QRect(didascaliaX, 3, kFine - didascaliaX, 18));
   const int yFine = yRiga(8);
-  label4_ = vicino("Label4", yFine);
+  label4_ = disposizione::rigaVicino(area_, QStringLiteral("Label4"),
+                                     QRect(didascaliaX, yFine, kFine - didascaliaX, 18));
 
   const int yPulsanti = yFine + 20;
   disposizione::pulsantiVoce(area_, didascaliaX, kFine, yPulsanti);

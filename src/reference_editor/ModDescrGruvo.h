@@ -30,7 +30,6 @@ class ModDescrGruvo : public Finestra {
   QLineEdit* Text1(int i) const;
   // A menu item by its name ("MenuOrdinaAlfa", "MenuAiuto", ...); nullptr for none.
   QAction* azione(const QString& nome) const { return azioni_.value(nome); }
-  Visore& visore() { return visore_; }
 
   // Shows the record at hs1 with its neighbours' descriptions.
   void MostraVoce();

@@ -222,7 +222,7 @@ void Inizio::Command4_Click() {
     if (d.messaggio(conferma, Icona::Esclamazione, Pulsanti::OkAnnulla) == Risposta::Ok)
       fallito = !CancellaFile(file);
   }
-  for (int i = 0; i < 4; ++i) ElaboraEventi();
+  ElaboraEventi(4);
 
   if (!EsisteFile(file)) {
     // The captions follow the batches as they are made; the file is put in place whole at the end.

@@ -53,14 +53,11 @@ const Ranghi& ranghi() {
          {0x20AC, 0x201A, 0x0192, 0x201E, 0x2020, 0x2021, 0x02C6, 0x0160, 0x2039, 0x017D, 0x2018,
           0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x0161, 0x203A, 0x017E, 0x0178})
       car.append(QChar(c));
-    // Ligatures and the like stand for several primary weights: the collator takes them.
+    // Ligatures and the like stand for several primary weights, and the soft hyphen for none:
+    // the collator takes them. (A character it ignored anyway would only make the cheap order
+    // fail its check below and leave the sort to the collator.)
     const QString esclusi = QStringLiteral("\u00C6\u00E6\u00DF\u00BC\u00BD\u00BE\u00A0\u00AD");
-    const QString ab = QStringLiteral("ab");
-    car.erase(std::remove_if(car.begin(), car.end(),
-                             [&](QChar c) {
-                               return esclusi.contains(c) ||
-                                      testo::confronta(u'a' + QString(c) + u'b', ab) == 0;
-                             }),
+    car.erase(std::remove_if(car.begin(), car.end(), [&](QChar c) { return esclusi.contains(c); }),
               car.end());
     std::stable_sort(car.begin(), car.end(),
                      [](QChar a, QChar b) { return testo::confronta(a, b) < 0; });
@@ -178,9 +175,7 @@ void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe) {
   righe->aggiungiRighe(linee);
 }
 
-void OrdinaListaGruvo(Programma& prog, int colonna) {
-  OrdinaColonna(prog.ListaGruvo, colonna);
-}
+void OrdinaListaGruvo(Programma& prog, int colonna) { OrdinaColonna(prog.ListaGruvo, colonna); }
 
 void OrdinaChiavi(QStringList& chiavi, int basso, int alto) {
   if (basso >= alto) return;
