@@ -4,7 +4,8 @@
 
 class QLockFile;
 
-// One running copy per program file: copies started from other folders run.
+// One running copy per program file, however its folder is reached: copies of the program in
+// other folders run.
 class CopiaUnica {
  public:
   // `cartellaBlocchi` is where the lock files live (the temporary folder by default).

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <vector>
 
 #include "platform/copia_unica.h"
 #include "support/processo_figlio.h"
@@ -96,5 +98,104 @@ TEST(CopiaUnica, BloccoVuotoDiUnaCopiaCheLoStaScrivendoResta) {
   EXPECT_TRUE(QFile::exists(questa.file()));
   f.close();
   EXPECT_TRUE(questa.acquisisci());
+}
+
+// When the guard beside the lock cannot be made, an empty lock is left alone (its removal could
+// then hit another copy's fresh lock); a lock whose process is gone is still taken over.
+TEST(CopiaUnica, SenzaGuardiaBloccoVuotoRestaQuelloDiUnaCopiaFinitaNo) {
+  QTemporaryDir blocchi;
+  CopiaUnica questa(kProgramma, blocchi.path());
+  ASSERT_TRUE(QFile::link(blocchi.filePath("manca/guardia"), questa.file() + ".guardia"));
+  {
+    QFile f(questa.file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_FALSE(questa.acquisisci());
+  EXPECT_TRUE(QFile::exists(questa.file()));
+  ASSERT_TRUE(QFile::remove(questa.file()));
+  AltraCopia altra(blocchi.path());
+  ASSERT_TRUE(altra.preso);
+  altra.uccidi();
+  EXPECT_TRUE(questa.acquisisci());
+}
+
+// Copies started at one moment, each trying for the lock once they are all ready; every copy
+// that gets it keeps it until all have tried. Gives how many got it.
+int CopieCheLoPrendonoInsieme(const QString& cartella, int copie) {
+  int via[2], esiti[2], fine[2];
+  if (pipe(via) != 0 || pipe(esiti) != 0 || pipe(fine) != 0) return -1;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::vector<pid_t> figli;
+  for (int i = 0; i < copie; ++i) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      ::close(via[1]);
+      ::close(esiti[0]);
+      ::close(fine[1]);
+      CopiaUnica copia(kProgramma, cartella);
+      char c;
+      if (::read(via[0], &c, 1) != 0) _exit(1);  // the start: the other end closes
+      const char esito = copia.acquisisci() ? 's' : 'n';
+      if (::write(esiti[1], &esito, 1) != 1) _exit(1);
+      (void)!::read(fine[0], &c, 1);
+      _exit(0);
+    }
+    if (pid > 0) figli.push_back(pid);
+  }
+  ::close(via[0]);
+  ::close(esiti[1]);
+  ::close(fine[0]);
+  ::close(via[1]);
+  int prese = 0, viste = 0;
+  char esito;
+  while (viste < copie && ::read(esiti[0], &esito, 1) == 1) {
+    ++viste;
+    if (esito == 's') ++prese;
+  }
+  ::close(fine[1]);
+  ::close(esiti[0]);
+  for (const pid_t pid : figli) {
+    int stato = 0;
+    while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+  }
+  return viste == copie ? prese : -1;
+}
+
+// Several copies started at once over a lock that names no process: one runs, the others are
+// refused, however their takeovers interleave.
+TEST(CopiaUnica, AvviiSimultaneiSuBloccoVuotoUnaSolaCopia) {
+  for (int giro = 0; giro < 150; ++giro) {
+    QTemporaryDir blocchi;
+    {
+      QFile f(CopiaUnica(kProgramma, blocchi.path()).file());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(CopieCheLoPrendonoInsieme(blocchi.path(), 8), 1) << "giro " << giro;
+  }
+}
+
+// The same program file reached through a linked folder or a linked file is the same program.
+TEST(CopiaUnica, StessoProgrammaPerUnCollegamentoRifiutato) {
+  QTemporaryDir blocchi, radice;
+  const QDir r(radice.path());
+  ASSERT_TRUE(r.mkdir("vera"));
+  {
+    QFile programma(r.filePath("vera/descrizioni"));
+    ASSERT_TRUE(programma.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QFile::link(r.filePath("vera"), r.filePath("via")));
+  ASSERT_TRUE(QFile::link(r.filePath("vera/descrizioni"), r.filePath("collegato")));
+  CopiaUnica prima(r.filePath("vera/descrizioni"), blocchi.path());
+  ASSERT_TRUE(prima.acquisisci());
+  for (const char* percorso : {"via/descrizioni", "collegato", "via/../vera/./descrizioni"}) {
+    SCOPED_TRACE(percorso);
+    CopiaUnica seconda(r.filePath(percorso), blocchi.path());
+    EXPECT_FALSE(seconda.acquisisci());
+  }
+  prima.rilascia();
+  CopiaUnica perIlCollegamento(r.filePath("via/descrizioni"), blocchi.path());
+  EXPECT_TRUE(perIlCollegamento.acquisisci());
 }
 }  // namespace
