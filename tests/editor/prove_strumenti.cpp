@@ -294,7 +294,7 @@ class BancoTrovaSostituisci : public BancoStrumenti {
   }
 };
 
-TEST_F(BancoTrovaSostituisci, DoneIsToldAndTheRecordShownAgain) {
+TEST_F(BancoTrovaSostituisci, DoneIsToldOnceAndTheRecordShownAgain) {
   ModDescr& e = apriCon(kAgenteSost);
   const QStringList gruvo = boxes(2);
   const int hsGruvo = e.HsGruvo().valore();
@@ -318,6 +318,11 @@ TEST_F(BancoTrovaSostituisci, DoneIsToldAndTheRecordShownAgain) {
   EXPECT_EQ(boxes(2), gruvo);
   EXPECT_EQ(e.HsGruvo().valore(), hsGruvo);
   EXPECT_TRUE(e.isEnabled());
+
+  // The next opening, left with "Annulla", did nothing and must not say it again.
+  sostituisci(e, [](Sostituisci& s) { s.Command1()->click(); });
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), righe(dopo));
 }
 
 // "sostiuzione eseguita..." only after a replacement that ran and was saved.
