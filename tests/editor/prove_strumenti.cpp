@@ -371,18 +371,22 @@ const QString kConferma =
     "Esegue tutti i controlli e le modifiche necessarie in automatico...\r\nOK per continuare";
 
 // A " spp" name whose reference record carries it, a code the later reference record for the
-// same Latin name replaces, a " spp" name given the reference name by its code, and (record 4)
-// a Latin name the reference list lacks.
+// same Latin name replaces, a " spp" name given the reference name by its code, a Latin name
+// under another species' code (the code fix, run first, gives it its name's code; the Latin fix
+// first would give it that other species' name), and (record 5) a Latin name the reference list
+// lacks.
 const QStringList kAgente = {
     "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
     "10\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL",
     "10\tSeppia\tSepia spp\tMolluschi\tA3\tSeppia\t203\tCTC",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tCTC",
     "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
 };
 // After the three fixes, in the order of the codes (the last report sorts the list).
 const QStringList kDopo = {
     "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumachine di terra\t99999\t034",
     "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tHKE",
     "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
     "10\tSogliola\tSOLEA SOLEA\tPesci\tS1\tSogliola\t201\tSOX",
 };
@@ -409,7 +413,7 @@ class FaiTutto : public BancoStrumenti, public ::testing::WithParamInterface<Cas
 
 TEST_P(FaiTutto, StepsInOrderOnTheListEachSaved) {
   const CasoFaiTutto& c = GetParam();
-  const QStringList agente = c.conMancante ? kAgente : kAgente.mid(0, 3);
+  const QStringList agente = c.conMancante ? kAgente : kAgente.mid(0, 4);
   ModDescr& e = apriCon(agente);
   FlagDuranteIPassi flag;
   flag.prog = &prog();
@@ -427,7 +431,7 @@ TEST_P(FaiTutto, StepsInOrderOnTheListEachSaved) {
   e.removeEventFilter(&flag);
 
   QStringList dopo = kDopo;
-  if (!c.conMancante) dopo.removeAt(2);
+  if (!c.conMancante) dopo.removeAt(3);
   EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(dopo)));
   // No box of a step: false while they ran, true again for the closing message.
   ASSERT_FALSE(flag.visti.isEmpty());
@@ -473,6 +477,7 @@ TEST_F(BancoStrumenti, FaiTuttoToldOfAFailedSave) {
   EXPECT_EQ(righeFile(fileAgente()),
             righeFile(righe({"10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
                              "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+                             "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tHKE",
                              "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
                              "10\tSogliola\tSOLEA SOLEA\tPesci\tA1\tSogliola\t201\tSOX"})));
   EXPECT_TRUE(e.isEnabled());
