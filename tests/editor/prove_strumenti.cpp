@@ -2,6 +2,7 @@
 // messages, and the file each leaves.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -500,6 +501,70 @@ TEST_F(BancoStrumenti, FaiTuttoDoesNotClaimReportsThatFailed) {
   EXPECT_TRUE(aperture.aperti.isEmpty());
   EXPECT_TRUE(prog().Interattivo);
 }
+
+// The files of the three reports, in the order Fai Tutto writes them.
+const struct {
+  const char* testo;
+  const char* copia;  // empty: none
+} kFileRapporti[] = {
+    {"__2020_stesso_ALFA_Latini_Diversi.txt", "__2020_stesso_ALFA_Latini_Diversi.xls"},
+    {"__2020_stesso_Latino_Alfa_Diversi.txt", "__2020_stesso_Latino_Alfa_Diversi.xls"},
+    {"_2014_Latini_mancanti.txt", ""},
+};
+
+struct CasoRapportoFallito {
+  const char* nome;
+  int rapporto;  // in kFileRapporti
+  bool copia;    // the ".xls" copy fails, the report itself stands
+};
+
+void PrintTo(const CasoRapportoFallito& c, std::ostream* os) { *os << c.nome; }
+
+class FaiTuttoUnRapportoFallito : public BancoStrumenti,
+                                  public ::testing::WithParamInterface<CasoRapportoFallito> {};
+
+// One file alone cannot be written (a folder stands at its name): told as it happens, the other
+// reports written, the fixes run, no "Controllo eseguito...", and from the menu too the flag is
+// back, so the next command asks its question again.
+TEST_P(FaiTuttoUnRapportoFallito, IsToldAndNotClaimedAndTheUserIsBack) {
+  const CasoRapportoFallito& c = GetParam();
+  ModDescr& e = apriCon(kAgente);
+  const auto& f = kFileRapporti[c.rapporto];
+  const QString bloccato = prog().CartellaErrori + "/" + (c.copia ? f.copia : f.testo);
+  ASSERT_TRUE(QDir().mkpath(bloccato));
+  dialoghi.attendiMessaggio(kConferma, Icona::Informazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + bloccato, Icona::Esclamazione,
+                        Pulsanti::Ok);
+  e.azione("MenuFaiTutto")->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(kDopo)));
+  for (int r = 0; r < 3; ++r) {
+    if (r == c.rapporto) continue;
+    EXPECT_TRUE(QFileInfo(cartella.percorso(QString("Liste_errori/") + kFileRapporti[r].testo))
+                    .isFile())
+        << r;
+  }
+  if (c.copia) {
+    EXPECT_TRUE(QFileInfo(cartella.percorso(QString("Liste_errori/") + f.testo)).isFile());
+  }
+  EXPECT_EQ(aperture.aperti.size(), c.rapporto == 2 ? 0 : 1);
+  EXPECT_TRUE(prog().Interattivo);
+  dialoghi.attendiMessaggio(kIntroLatini, Icona::Esclamazione, Pulsanti::OkAnnulla,
+                            Risposta::Annulla);
+  e.azione("MenuSL")->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strumenti, FaiTuttoUnRapportoFallito,
+    ::testing::Values(CasoRapportoFallito{"LatiniDiversi", 0, false},
+                      CasoRapportoFallito{"LatiniDiversiCopia", 0, true},
+                      CasoRapportoFallito{"AlfaDiversi", 1, false},
+                      CasoRapportoFallito{"AlfaDiversiCopia", 1, true},
+                      CasoRapportoFallito{"LatiniMancanti", 2, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace fai_tutto
 
