@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <algorithm>
 #include <numeric>
 
 #include "checks/campione_controlli.h"
@@ -191,6 +192,28 @@ TEST(ProveOrdinaRighe, AscendingCaseAsideEqualLinesInOrderFound) {
   EXPECT_EQ(righe, attese);
   for (qsizetype i = 1; i < righe.size(); ++i)
     EXPECT_LE(testo::confronta(righe[i - 1], righe[i]), 0) << i;
+}
+
+// Every spelling of two words in small and capital letters (384 lines, no two alike in bytes,
+// equal within each word), shuffled: each word's spellings come out in the order they went in.
+TEST(ProveOrdinaRighe, ManyEqualLinesKeepTheOrderFound) {
+  QStringList righe;
+  for (const QString& parola : {QStringLiteral("sogliola"), QStringLiteral("nasello")})
+    for (int maschera = 0; maschera < (1 << parola.size()); ++maschera) {
+      QString s = parola;
+      for (int i = 0; i < s.size(); ++i)
+        if (maschera & (1 << i)) s[i] = s[i].toUpper();
+      righe.append(s);
+    }
+  QRandomGenerator caso(15);
+  std::shuffle(righe.begin(), righe.end(), caso);
+  QStringList attese;
+  for (const char* parola : {"nasello", "sogliola"})
+    for (const QString& r : righe)
+      if (r.compare(QLatin1String(parola), Qt::CaseInsensitive) == 0) attese.append(r);
+  ASSERT_EQ(attese.size(), 384);
+  OrdinaRighe(righe);
+  EXPECT_EQ(righe, attese);
 }
 
 TEST(ProveOrdinaRighe, CaseVariantsStandTogetherOnRandomLines) {

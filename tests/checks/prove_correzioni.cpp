@@ -128,6 +128,14 @@ const std::vector<Caso> kCasi = {
      {"10|S|Solea solea|||||SOL", "10|X|SOLEA SOLEA ||||| SOX"},
      {"10|a|SOLEA SOLEA ||||| SOX", "10|b|SOLEA SOLEA ||||| SOX"},
      {"1<-1", "1<-2", "2<-2"}},
+    // The code compared is the one the record holds at each reference record: the first
+    // changes it, so the later one, whose code it had before, changes it back.
+    {"CodiciComeTenutoInQuelMomento",
+     Quale::Codici,
+     {"10|a|Solea solea|||||SOX"},
+     {"10|S|Solea solea|||||SOL", "10|X|SOLEA SOLEA||||| SOX"},
+     {"10|a|SOLEA SOLEA||||| SOX"},
+     {"1<-1", "1<-2"}},
     {"CodiciUgualiATestoPiegatoERipulito",
      Quale::Codici,
      {"10|a|SOLEA SOLEA|||||  sol ", "10|b| merluccius MERLUCCIUS|||||hke "},

@@ -279,6 +279,27 @@ TEST_F(BancoEditor, MissingSpeciesGoesOnWhenTheSortCannotBeSaved) {
   EXPECT_TRUE(e.isEnabled());
 }
 
+// More findings than the old 16-bit line count: every one reaches the buffer, the report and
+// its copy (17,000 records under a code the reference list holds twice give 34,000 lines).
+TEST_F(BancoEditor, ReportOfMoreThan32767LinesIsWrittenWhole) {
+  QStringList agente;
+  for (int r = 1; r <= 17000; ++r)
+    agente << QStringLiteral("10\tVoce %1\tEngraulis %1\tPesci\t\tAcciuga\t\tANE").arg(r);
+  prepara(agente, righeDi(GruvoCampione()));
+  ModDescr& e = apri();
+  prog().Interattivo = false;
+  e.azione("MenuLatiniDiversi")->trigger();
+  dialoghi.verificaFinito();
+  ASSERT_EQ(e.List2()->count(), 34000);
+  QByteArray dati;
+  for (int i = 0; i < e.List2()->count(); ++i)
+    dati += cp1252::codifica(e.List2()->item(i)->text()) + "\r\n";
+  const QByteArray rapporto = cartella.leggi("Liste_errori/__2020_stesso_ALFA_Latini_Diversi.txt");
+  EXPECT_EQ(rapporto.count("\r\n"), 8 + 34000);
+  EXPECT_TRUE(rapporto.endsWith(dati)) << "the data lines are the buffer's, all of them";
+  EXPECT_EQ(cartella.leggi("Liste_errori/__2020_stesso_ALFA_Latini_Diversi.xls"), rapporto);
+}
+
 // An empty agent list: no report; check 3 still sorts, says "Tutto OK" and keeps its caption.
 TEST_F(BancoEditor, EmptyAgentListFindsNothing) {
   prepara({}, righeDi(GruvoCampione()));

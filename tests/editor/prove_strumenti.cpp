@@ -2,6 +2,7 @@
 // messages, and the file each leaves.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -294,7 +295,7 @@ class BancoTrovaSostituisci : public BancoStrumenti {
   }
 };
 
-TEST_F(BancoTrovaSostituisci, DoneIsToldAndTheRecordShownAgain) {
+TEST_F(BancoTrovaSostituisci, DoneIsToldOnceAndTheRecordShownAgain) {
   ModDescr& e = apriCon(kAgenteSost);
   const QStringList gruvo = boxes(2);
   const int hsGruvo = e.HsGruvo().valore();
@@ -318,6 +319,11 @@ TEST_F(BancoTrovaSostituisci, DoneIsToldAndTheRecordShownAgain) {
   EXPECT_EQ(boxes(2), gruvo);
   EXPECT_EQ(e.HsGruvo().valore(), hsGruvo);
   EXPECT_TRUE(e.isEnabled());
+
+  // The next opening, left with "Annulla", did nothing and must not say it again.
+  sostituisci(e, [](Sostituisci& s) { s.Command1()->click(); });
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fileAgente(), righe(dopo));
 }
 
 // "sostiuzione eseguita..." only after a replacement that ran and was saved.
@@ -366,18 +372,22 @@ const QString kConferma =
     "Esegue tutti i controlli e le modifiche necessarie in automatico...\r\nOK per continuare";
 
 // A " spp" name whose reference record carries it, a code the later reference record for the
-// same Latin name replaces, a " spp" name given the reference name by its code, and (record 4)
-// a Latin name the reference list lacks.
+// same Latin name replaces, a " spp" name given the reference name by its code, a Latin name
+// under another species' code (the code fix, run first, gives it its name's code; the Latin fix
+// first would give it that other species' name), and (record 5) a Latin name the reference list
+// lacks.
 const QStringList kAgente = {
     "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
     "10\tSogliola\tSolea solea\tPesci\tA1\tSogliola\t201\tSOL",
     "10\tSeppia\tSepia spp\tMolluschi\tA3\tSeppia\t203\tCTC",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tCTC",
     "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
 };
 // After the three fixes, in the order of the codes (the last report sorts the list).
 const QStringList kDopo = {
     "10\tLumache\tHelix spp\tAltro\tAAAAA\tLumachine di terra\t99999\t034",
     "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+    "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tHKE",
     "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
     "10\tSogliola\tSOLEA SOLEA\tPesci\tS1\tSogliola\t201\tSOX",
 };
@@ -404,7 +414,7 @@ class FaiTutto : public BancoStrumenti, public ::testing::WithParamInterface<Cas
 
 TEST_P(FaiTutto, StepsInOrderOnTheListEachSaved) {
   const CasoFaiTutto& c = GetParam();
-  const QStringList agente = c.conMancante ? kAgente : kAgente.mid(0, 3);
+  const QStringList agente = c.conMancante ? kAgente : kAgente.mid(0, 4);
   ModDescr& e = apriCon(agente);
   FlagDuranteIPassi flag;
   flag.prog = &prog();
@@ -422,7 +432,7 @@ TEST_P(FaiTutto, StepsInOrderOnTheListEachSaved) {
   e.removeEventFilter(&flag);
 
   QStringList dopo = kDopo;
-  if (!c.conMancante) dopo.removeAt(2);
+  if (!c.conMancante) dopo.removeAt(3);
   EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(dopo)));
   // No box of a step: false while they ran, true again for the closing message.
   ASSERT_FALSE(flag.visti.isEmpty());
@@ -468,6 +478,7 @@ TEST_F(BancoStrumenti, FaiTuttoToldOfAFailedSave) {
   EXPECT_EQ(righeFile(fileAgente()),
             righeFile(righe({"10\tLumache\tHelix spp\tAltro\tAAAAA\tLumache\t99999\t034",
                              "10\tSeppia\tSepia officinalis\tMolluschi\tA3\tSeppia\t203\tCTC",
+                             "10\tNasello\tMerluccius merluccius\tPesci\tA2\tNasello\t202\tHKE",
                              "10\tPolpo\tOctopus vulgaris\tMolluschi\tA4\tPolpo\t204\tOCC",
                              "10\tSogliola\tSOLEA SOLEA\tPesci\tA1\tSogliola\t201\tSOX"})));
   EXPECT_TRUE(e.isEnabled());
@@ -490,6 +501,70 @@ TEST_F(BancoStrumenti, FaiTuttoDoesNotClaimReportsThatFailed) {
   EXPECT_TRUE(aperture.aperti.isEmpty());
   EXPECT_TRUE(prog().Interattivo);
 }
+
+// The files of the three reports, in the order Fai Tutto writes them.
+const struct {
+  const char* testo;
+  const char* copia;  // empty: none
+} kFileRapporti[] = {
+    {"__2020_stesso_ALFA_Latini_Diversi.txt", "__2020_stesso_ALFA_Latini_Diversi.xls"},
+    {"__2020_stesso_Latino_Alfa_Diversi.txt", "__2020_stesso_Latino_Alfa_Diversi.xls"},
+    {"_2014_Latini_mancanti.txt", ""},
+};
+
+struct CasoRapportoFallito {
+  const char* nome;
+  int rapporto;  // in kFileRapporti
+  bool copia;    // the ".xls" copy fails, the report itself stands
+};
+
+void PrintTo(const CasoRapportoFallito& c, std::ostream* os) { *os << c.nome; }
+
+class FaiTuttoUnRapportoFallito : public BancoStrumenti,
+                                  public ::testing::WithParamInterface<CasoRapportoFallito> {};
+
+// One file alone cannot be written (a folder stands at its name): told as it happens, the other
+// reports written, the fixes run, no "Controllo eseguito...", and from the menu too the flag is
+// back, so the next command asks its question again.
+TEST_P(FaiTuttoUnRapportoFallito, IsToldAndNotClaimedAndTheUserIsBack) {
+  const CasoRapportoFallito& c = GetParam();
+  ModDescr& e = apriCon(kAgente);
+  const auto& f = kFileRapporti[c.rapporto];
+  const QString bloccato = prog().CartellaErrori + "/" + (c.copia ? f.copia : f.testo);
+  ASSERT_TRUE(QDir().mkpath(bloccato));
+  dialoghi.attendiMessaggio(kConferma, Icona::Informazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + bloccato, Icona::Esclamazione,
+                        Pulsanti::Ok);
+  e.azione("MenuFaiTutto")->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(kDopo)));
+  for (int r = 0; r < 3; ++r) {
+    if (r == c.rapporto) continue;
+    EXPECT_TRUE(QFileInfo(cartella.percorso(QString("Liste_errori/") + kFileRapporti[r].testo))
+                    .isFile())
+        << r;
+  }
+  if (c.copia) {
+    EXPECT_TRUE(QFileInfo(cartella.percorso(QString("Liste_errori/") + f.testo)).isFile());
+  }
+  EXPECT_EQ(aperture.aperti.size(), c.rapporto == 2 ? 0 : 1);
+  EXPECT_TRUE(prog().Interattivo);
+  dialoghi.attendiMessaggio(kIntroLatini, Icona::Esclamazione, Pulsanti::OkAnnulla,
+                            Risposta::Annulla);
+  e.azione("MenuSL")->trigger();
+  dialoghi.verificaFinito();
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strumenti, FaiTuttoUnRapportoFallito,
+    ::testing::Values(CasoRapportoFallito{"LatiniDiversi", 0, false},
+                      CasoRapportoFallito{"LatiniDiversiCopia", 0, true},
+                      CasoRapportoFallito{"AlfaDiversi", 1, false},
+                      CasoRapportoFallito{"AlfaDiversiCopia", 1, true},
+                      CasoRapportoFallito{"LatiniMancanti", 2, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace fai_tutto
 
