@@ -217,7 +217,6 @@ void ModDescrGruvo::impostaSuggerimenti() {
     Text1(i)->setMouseTracking(true);
   }
   // One filter for the whole window: keys (the window sees them first), double clicks, hints.
-  setMouseTracking(true);
   area_->setMouseTracking(true);
   installEventFilter(this);
   area_->installEventFilter(this);
@@ -469,12 +468,12 @@ bool ModDescrGruvo::eventFilter(QObject* oggetto, QEvent* evento) {
         visore_.scrivi(label5_, suggerimenti_.value(oggetto));
         return false;
       }
-      if (oggetto != this && oggetto != area_) return false;
-      // A move over a control comes up to its parent: over the window's own surface only,
-      // the line is emptied.
-      auto* w = static_cast<QWidget*>(oggetto);
-      const QWidget* sotto = w->childAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
-      if (!sotto || sotto == area_) visore_.scrivi(label5_, QString());
+      // The menu bar and the area fill the window, so its own surface is the area's. Moves
+      // come here over a control too while a drag that began on the surface holds the mouse:
+      // only over the bare surface is the line emptied.
+      if (oggetto != area_) return false;
+      if (!area_->childAt(static_cast<QMouseEvent*>(evento)->position().toPoint()))
+        visore_.scrivi(label5_, QString());
       return false;
     }
     default:

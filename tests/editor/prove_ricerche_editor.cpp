@@ -1,6 +1,7 @@
 // Searches of both lists and the double-click look-ups of the editor.
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "banco_editor.h"
 #include "editor/testi_editor.h"
@@ -164,6 +165,66 @@ TEST_F(BancoEditor, ReferenceSearchesFillTheBoxesWithoutMovingHsGruvo) {
   EXPECT_EQ(boxes(2), campi(kGruvo[3]));
 }
 
+// A failed search shows only where it ends: the records it tries are held back, so a box is
+// written once for the scan, whatever the list's length, besides the moves before and after it.
+struct CasoScansione {
+  const char* nome;
+  void (ModDescr::*comando)();
+  const char* prompt;  // the "Trova" input box; nullptr for "Successivo"
+  const char* titolo;
+  const char* risposta;
+  const char* messaggio;
+  Pulsanti pulsanti;
+  int scritture;  // of each box over the whole command
+};
+void PrintTo(const CasoScansione& c, std::ostream* os) { *os << c.nome; }
+
+class ScansioneFallita : public BancoEditor, public ::testing::WithParamInterface<CasoScansione> {
+};
+
+TEST_P(ScansioneFallita, WritesEachBoxOnceForTheWholeScan) {
+  const CasoScansione& c = GetParam();
+  // Forty records, each description its own, their codes in turn on four reference records.
+  const char* codici[] = {"SOL", "HKE", "CTC", "SAL"};
+  QStringList agente;
+  for (int k = 1; k <= 40; ++k)
+    agente << QString("10\tSpecie %1\tGenus species%1\tPesci\tA%1\tSpecie %1\t%1\t%2")
+                  .arg(k)
+                  .arg(codici[k % 4]);
+  prepara(agente);
+  ModDescr& e = apri(2);
+  ASSERT_EQ(e.hs1().valore(), 3);
+  e.UltimoAlfaCercato = "TUN";
+  e.UltimoLatinoCercato = "Thunnus";
+  int agenteScritto = 0;
+  int gruvoScritto = 0;
+  QObject::connect(e.Text1(1), &QLineEdit::textChanged, [&] { ++agenteScritto; });
+  QObject::connect(e.Text2(1), &QLineEdit::textChanged, [&] { ++gruvoScritto; });
+  if (c.prompt) dialoghi.attendiInput(c.prompt, QString(c.risposta), QString(c.risposta), c.titolo);
+  dialoghi.attendiMessaggio(c.messaggio, Icona::Esclamazione, c.pulsanti);
+  (e.*c.comando)();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(agenteScritto, c.scritture);
+  EXPECT_EQ(gruvoScritto, c.scritture);
+  EXPECT_TRUE(e.updatesEnabled());
+}
+
+// "Trova" first moves to record 1 and, failing, back to record 3; the ALFA "Successivo" stays
+// on the last record, the Latin one goes back.
+INSTANTIATE_TEST_SUITE_P(
+    Ricerche, ScansioneFallita,
+    ::testing::Values(CasoScansione{"AlfaTrova", &ModDescr::Command8_Click,
+                                    "Immettere il codice ALFA", "Cerca ALFA", "TUN",
+                                    "TUN\r\nnon trovato", Pulsanti::OkAnnulla, 3},
+                      CasoScansione{"AlfaSuccessivo", &ModDescr::Command13_Click, nullptr, "",
+                                    "", "TUN\r\nnon trovato", Pulsanti::OkAnnulla, 1},
+                      CasoScansione{"LatinoTrova", &ModDescr::Command9_Click,
+                                    "Immettere il Nome Latino", "Cerca Nome Latino", "Thunnus",
+                                    "Thunnus\r\nnon tovato", Pulsanti::Ok, 3},
+                      CasoScansione{"LatinoSuccessivo", &ModDescr::Command12_Click, nullptr, "",
+                                    "", "Thunnus\r\nnon tovato", Pulsanti::Ok, 2}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // A reference record with an empty name would pass the two-way test for every text.
 TEST_F(BancoEditor, ReferenceNameSearchesSkipEmptyFields) {
   QStringList gruvo = kGruvo;
@@ -273,26 +334,45 @@ QStringList statoMostrato(ModDescr& e, ModDescrLista& lista) {
   return s;
 }
 
-class FineRicerca : public BancoEditor {
+// An ALFA "Successivo" that finds nothing, scanning on from record 1 to the last one.
+struct CasoFine {
+  const char* nome;
+  QStringList agente;
+  int gruvoFinale;  // HsGruvo after the scan; the pick list's line is one less
+};
+void PrintTo(const CasoFine& c, std::ostream* os) { *os << c.nome; }
+
+class FineRicerca : public BancoEditor, public ::testing::WithParamInterface<CasoFine> {
  public:
   QStringList stato() { return statoMostrato(editor(), pickList()); }
 };
 
 // The search holds its displays back while it scans; it must end as the record-by-record
 // moves end, the reference side of a code without match and the pick list included.
-TEST_F(FineRicerca, SearchEndsAsThePlainMovesEnd) {
-  prepara({kAgente[1], kAgente[3], kAgente[0], kAgente[2]});
+TEST_P(FineRicerca, SearchEndsAsThePlainMovesEnd) {
+  const CasoFine& c = GetParam();
+  prepara(c.agente);
   ModDescr& e = apri();
+  ASSERT_EQ(pickList().List1().indice(), 0);
   e.UltimoAlfaCercato = "TUN";
   dialoghi.attendiMessaggio("TUN\r\nnon trovato", Icona::Esclamazione, Pulsanti::OkAnnulla);
   e.Command13_Click();
   const QStringList dopoRicerca = stato();
   EXPECT_EQ(e.hs1().valore(), 4);
-  EXPECT_EQ(e.HsGruvo().valore(), 1);
-  EXPECT_EQ(pickList().List1().indice(), 0);
+  EXPECT_EQ(e.HsGruvo().valore(), c.gruvoFinale);
+  EXPECT_EQ(pickList().List1().indice(), c.gruvoFinale - 1);
 
   e.hs1().impostaValore(1);
   for (int r = 2; r <= 4; ++r) e.hs1().impostaValore(r);
   EXPECT_EQ(stato(), dopoRicerca);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Liste, FineRicerca,
+    ::testing::Values(
+        // The last code has no reference record: the side stays on SOL, record 1.
+        CasoFine{"LastCodeWithoutMatch", {kAgente[1], kAgente[3], kAgente[0], kAgente[2]}, 1},
+        // The last code is CTC: the pick list must move on from line 0 to line 3.
+        CasoFine{"LastCodeAwayFromLineZero", {kAgente[1], kAgente[0], kAgente[2], kAgente[3]}, 4}),
+    [](const auto& info) { return std::string(info.param.nome); });
 }  // namespace

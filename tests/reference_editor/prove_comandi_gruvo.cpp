@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "banco_gruvo.h"
+#include "support/guasti_file.h"
 
 namespace {
 using Icona = Dialoghi::Icona;
@@ -232,6 +233,48 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](ModDescrGruvo& g) { g.MenuOrdinaAlfa_Click(); }},
                       CasoSalvataggio{"OrdinaLatino", [](ModDescrGruvo& g) { g.MenuTL_Click(); }},
                       CasoSalvataggio{"OrdinaNome", [](ModDescrGruvo& g) { g.MenuONF_Click(); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// While the file is rewritten the window takes no input and shows the wait pointer, as seen
+// from inside the save; after it, the arrow and the window are back.
+struct CasoOccupato {
+  const char* nome;
+  void (ModDescrGruvo::*comando)();
+};
+void PrintTo(const CasoOccupato& c, std::ostream* os) { *os << c.nome; }
+
+class Occupato : public BancoGruvo, public ::testing::WithParamInterface<CasoOccupato> {};
+
+TEST_P(Occupato, WhileTheFileIsRewritten) {
+  prepara();
+  ModDescrGruvo& g = apri();
+  g.hs1().impostaValore(3);
+  GuastiFile guasti;
+  QStringList visti;  // one entry a write
+  guasti.op.scrivi = [&, sistema = guasti.op.scrivi](int fd, const char* dati, std::size_t n) {
+    const QCursor* applicazione = QApplication::overrideCursor();
+    visti << QStringLiteral("%1 %2 %3")
+                 .arg(g.isEnabled() ? "abilitata" : "disabilitata")
+                 .arg(g.cursor().shape())
+                 .arg(applicazione ? applicazione->shape() : -1);
+    return sistema(fd, dati, n);
+  };
+  (g.*GetParam().comando)();
+  ASSERT_FALSE(visti.isEmpty());
+  EXPECT_NE(fileGruvo(), righe(kRif));
+  const QString occupata = QStringLiteral("disabilitata %1 %1").arg(Qt::WaitCursor);
+  for (const QString& v : visti) EXPECT_EQ(v, occupata);
+  EXPECT_TRUE(g.isEnabled());
+  EXPECT_EQ(g.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comandi, Occupato,
+    ::testing::Values(CasoOccupato{"Elimina", &ModDescrGruvo::Command5_Click},
+                      CasoOccupato{"OrdinaAlfa", &ModDescrGruvo::MenuOrdinaAlfa_Click},
+                      CasoOccupato{"OrdinaLatino", &ModDescrGruvo::MenuTL_Click},
+                      CasoOccupato{"OrdinaNome", &ModDescrGruvo::MenuONF_Click}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The check as the agent editor's: trimmed in place, the first empty named box says so.

@@ -308,6 +308,23 @@ TEST_F(BancoGruvo, HintsFollowTheMouseOverTheBoxesOnly) {
                     Qt::NoModifier);
   QApplication::sendEvent(area, &mossa);
   EXPECT_EQ(etichetta("Label5"), "");
+
+  // Dragged from that surface with the button held, the moves keep coming to the window, over
+  // the controls too: there they still leave the line, back over the surface they empty it.
+  QWindow* schermo = g.windowHandle();
+  ASSERT_NE(schermo, nullptr);
+  const QPoint partenza = area->mapTo(&g, vuoto);
+  QTest::mousePress(schermo, Qt::LeftButton, {}, partenza);
+  muoviSopra(g.Text1(7));
+  for (const char* nome :
+       {"Command3", "Command6", "Command8", "Label2", "Label1_2", "Label5", "Picture1", "hs1"}) {
+    QWidget* w = controllo(nome);
+    QTest::mouseMove(schermo, w->mapTo(&g, w->rect().center()));
+    EXPECT_EQ(etichetta("Label5"), suggerimenti[7]) << nome;
+  }
+  QTest::mouseMove(schermo, partenza);
+  EXPECT_EQ(etichetta("Label5"), "");
+  QTest::mouseRelease(schermo, Qt::LeftButton, {}, partenza);
 }
 
 struct CasoChiusura {

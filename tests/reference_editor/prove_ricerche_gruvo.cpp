@@ -164,18 +164,49 @@ TEST_F(RicercheGruvo, TrovaComparesTheEditedBoxOfTheRecordShown) {
   EXPECT_EQ(g.hs1().valore(), 1);
 }
 
-TEST_F(RicercheGruvo, AScanShowsItsEndStateOnce) {
+// Each search holds its displays back over its scan, the moves before and after it included:
+// a box shows only the record where it ends, written once with the repaints off.
+struct CasoScansione {
+  const char* nome;
+  void (ModDescrGruvo::*comando)();
+  const char* prompt;  // the "Trova" input box; nullptr for "Successivo", which seeks `cercato`
+  bool alfa;
+  const char* cercato;
+};
+void PrintTo(const CasoScansione& c, std::ostream* os) { *os << c.nome; }
+
+class Scansione : public RicercheGruvo, public ::testing::WithParamInterface<CasoScansione> {};
+
+TEST_P(Scansione, ShowsItsEndStateOnce) {
+  const CasoScansione& c = GetParam();
   prepara(numerate(300));
   ModDescrGruvo& g = apri();
-  int scritture = 0;
-  QObject::connect(g.Text1(1), &QLineEdit::textChanged, [&scritture] { ++scritture; });
-  risponde(kPromptAlfa, QString("A250"));
-  g.Command8_Click();
+  if (c.prompt)
+    risponde(c.prompt, QString(c.cercato));
+  else
+    (c.alfa ? g.UltimoAlfaCercato : g.UltimoLatinoCercato) = c.cercato;
+  QList<bool> ridisegnoAcceso;  // one entry a write
+  QObject::connect(g.Text1(1), &QLineEdit::textChanged,
+                   [&] { ridisegnoAcceso << g.updatesEnabled(); });
+  (g.*c.comando)();
+  dialoghi.verificaFinito();
   EXPECT_EQ(stato(), QString("250 250/300 | ") + campi(numerate(300)[249]).join('|'));
   EXPECT_EQ(etichetta("Label3"), "Precedente:  Specie 249");
-  EXPECT_LE(scritture, 1);
+  EXPECT_EQ(ridisegnoAcceso, QList<bool>{false});
   EXPECT_TRUE(g.updatesEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ricerche, Scansione,
+    ::testing::Values(
+        CasoScansione{"AlfaTrova", &ModDescrGruvo::Command8_Click, "Immettere il codice ALFA",
+                      true, "A250"},
+        CasoScansione{"AlfaSuccessivo", &ModDescrGruvo::Command7_Click, nullptr, true, "A250"},
+        CasoScansione{"LatinoTrova", &ModDescrGruvo::Command9_Click, "Immettere il nome Latino",
+                      false, "species250"},
+        CasoScansione{"LatinoSuccessivo", &ModDescrGruvo::Command12_Click, nullptr, false,
+                      "species250"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoOrdine {
   const char* nome;
