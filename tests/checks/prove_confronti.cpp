@@ -18,6 +18,7 @@ struct CasoControllo {
   Controllo scansione;
   Rapporto rapporto;
 };
+void PrintTo(const CasoControllo& c, std::ostream* os) { *os << c.nome; }
 
 const CasoControllo kControlli[] = {
     {"LatiniDiversi", StessoAlfaLatiniDiversi, StessoAlfaLatiniDiversiScansione,
