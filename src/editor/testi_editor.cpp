@@ -54,8 +54,8 @@ QString FamigliaSeguente(const QString& famiglia) {
 int PrimoGruvoConAlfa(const Programma& prog, const QString& alfa) {
   const int r = prog.IndiceGruvo.primo(prog.ListaGruvo, alfa);
   if (r == 0) return 0;
-  // The index is rebuilt whenever the list is read or sorted; should it lag behind a change
-  // made in place, the plain scan still gives the right record.
+  // The index rebuilds itself after every change of the list (its version number); the check
+  // of the record it gives only guards a record changed through a pointer kept past its change.
   if (testo::uguali(prog.ListaGruvo.campo(CodiceALFA, r), alfa)) return r;
   return PrimoConAlfa(prog.ListaGruvo, alfa);
 }

@@ -19,6 +19,7 @@ struct CasoControllo {
   Controllo scansione;
   Rapporto rapporto;
 };
+void PrintTo(const CasoControllo& c, std::ostream* os) { *os << c.nome; }
 
 const CasoControllo kControlli[] = {
     {"LatiniDiversi", StessoAlfaLatiniDiversi, StessoAlfaLatiniDiversiScansione,

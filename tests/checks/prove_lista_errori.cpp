@@ -19,6 +19,7 @@ struct CasoFile {
   const char* nome;
   const char* copia;  // empty: no copy
 };
+void PrintTo(const CasoFile& c, std::ostream* os) { *os << c.nome; }
 
 const CasoFile kFile[] = {
     {Rapporto::LatiniDiversi, "__2020_stesso_ALFA_Latini_Diversi.txt",

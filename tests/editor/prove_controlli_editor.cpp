@@ -48,6 +48,7 @@ struct Controllo {
   int intestazione;  // lines before the data lines
   int coda;          // lines after them
 };
+void PrintTo(const Controllo& c, std::ostream* os) { *os << c.voce; }
 
 const Controllo kControlli[] = {
     {"MenuLatiniDiversi", &ModDescr::MenuLatiniDiversi_Click, kIntro1,

@@ -29,6 +29,7 @@ struct Ordinamento {
   std::array<int, 5> ordine;  // positions in kDaOrdinare, sorted
   int gruvo;                  // 0-based reference line beside record 1, -1 for "Assente"
 };
+void PrintTo(const Ordinamento& c, std::ostream* os) { *os << c.voce; }
 
 const Ordinamento kOrdinamenti[] = {
     {"MenuOrdinaAlfa", {1, 2, 0, 4, 3}, 7},

@@ -59,6 +59,7 @@ bool salvaAttendendoIlFallimento(Programma& prog) {
 
 // A disk that fills up: the size limit of files (any user) or a full tmpfs (root only).
 enum class Pieno { Limite, Tmpfs };
+void PrintTo(Pieno p, std::ostream* os) { *os << (p == Pieno::Limite ? "limite" : "tmpfs"); }
 
 class DiscoPieno : public ::testing::TestWithParam<std::tuple<Pieno, Dimensione>> {};
 
