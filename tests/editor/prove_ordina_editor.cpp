@@ -76,6 +76,29 @@ TEST_P(ProveOrdina, SavesReadsBackAndShowsRecordOne) {
   }
 }
 
+// A list of one record: the file is rewritten and read back, yet neither move of hs1 changes
+// it, so the boxes keep what the user typed and the reference side stays where it was.
+TEST_P(ProveOrdina, SingleRecordKeepsWhatTheBoxesHold) {
+  prepara({kDaOrdinare[3]}, gruvoDaOrdinare());
+  QByteArray senzaFine = righe({kDaOrdinare[3]});
+  senzaFine.chop(2);
+  cartella.scrivi(kFileAgente, senzaFine);
+  ModDescr& e = apri(0);
+  e.HsGruvo().impostaValore(5);
+  const QStringList gruvo = boxes(2);
+  const QString battuto = "10\tCefalo dorato\tLiza aurata\tPesci\tM2\tCefalo\t309\tLZA";
+  scriviBox(battuto);
+  e.azione(GetParam().voce)->trigger();
+  EXPECT_EQ(fileAgente(), righe({kDaOrdinare[3]}));
+  EXPECT_EQ(elenco().ListaDescr().riga(0), VoceLista(prog(), 1));
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(etichetta("Label2"), "1/1");
+  EXPECT_EQ(boxes(1), campi(battuto));
+  EXPECT_EQ(boxes(2), gruvo);
+  EXPECT_EQ(e.HsGruvo().valore(), 5);
+  EXPECT_TRUE(e.isEnabled());
+}
+
 // A record with a blank rate is not written back: after the sort it is gone, and hs1's range
 // follows the records that are left.
 TEST_F(BancoEditor, SortDropsTheRecordWithBlankRate) {
@@ -89,6 +112,21 @@ TEST_F(BancoEditor, SortDropsTheRecordWithBlankRate) {
   EXPECT_EQ(elenco().ListaDescr().conteggio(), 4);
   EXPECT_EQ(e.hs1().massimo(), 4);
   EXPECT_EQ(boxes(1), campi(kDaOrdinare[1]));
+}
+
+// Two records, the one shown with a blank rate: one is left, and the boxes show it, not the
+// record that is gone.
+TEST_F(BancoEditor, SortDownToOneRecordShowsTheOneLeft) {
+  QStringList agente = {kDaOrdinare[1], kDaOrdinare[0]};
+  agente[0].replace(0, 2, " ");
+  prepara(agente, gruvoDaOrdinare());
+  ModDescr& e = apri(0);
+  ASSERT_EQ(boxes(1)[7], "ane");
+  e.MenuOrdinaAlfa_Click();
+  EXPECT_EQ(fileAgente(), righe({kDaOrdinare[0]}));
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(e.hs1().massimo(), 1);
+  EXPECT_EQ(boxes(1), campi(kDaOrdinare[0]));
 }
 
 TEST_F(BancoEditor, SortOfASingleRecordKeepsItShown) {
