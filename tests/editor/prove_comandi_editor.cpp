@@ -6,12 +6,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
-#include <optional>
 #include <ostream>
 #include <string>
 
 #include "banco_editor.h"
-#include "support/guasti_file.h"
 
 namespace {
 using Icona = Dialoghi::Icona;
@@ -137,14 +135,11 @@ TEST_F(BancoEditor, AggiungiThatCannotWriteSaysSoAndKeepsTheBoxes) {
 // file should be (nothing to read back): told, and what was typed stays in the boxes on the same
 // record, beside the same reference record. Once the disk takes the file again, the next
 // "&Modifica" stores the boxes over that record and nothing else changes.
-class ModificaNonSalvata : public BancoEditor, public ::testing::WithParamInterface<bool> {};
+class ModificaNonSalvata : public BancoGuasto {};
 
-INSTANTIATE_TEST_SUITE_P(Guasti, ModificaNonSalvata, ::testing::Bool(), [](const auto& info) {
-  return std::string(info.param ? "CartellaAlPosto" : "DiscoPieno");
-});
+INSTANTIATE_TEST_SUITE_P(Guasti, ModificaNonSalvata, ::testing::Bool(), nomeGuasto);
 
 TEST_P(ModificaNonSalvata, KeepsTheTypingAndStaysOnTheRecord) {
-  const bool cartellaAlPosto = GetParam();
   prepara();
   ModDescr& e = apri(2);
   e.HsGruvo().impostaValore(5);
@@ -152,13 +147,7 @@ TEST_P(ModificaNonSalvata, KeepsTheTypingAndStaysOnTheRecord) {
   const QString file = prog().FileListaCommissionario;
   const QString battuto = "4\tPolpo verace\tOctopus vulgaris\tMolluschi\tA3\tPolpo\t203\tOCT";
   scriviBox(battuto);
-  std::optional<LimiteFile> pieno;
-  if (cartellaAlPosto) {
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkdir(file));
-  } else {
-    pieno.emplace(16);
-  }
+  guastaFile();
   dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + file, Icona::Esclamazione,
                             Pulsanti::Ok);
   e.Command3_Click();
@@ -171,13 +160,13 @@ TEST_P(ModificaNonSalvata, KeepsTheTypingAndStaysOnTheRecord) {
   EXPECT_EQ(e.HsGruvo().valore(), 5);
   EXPECT_EQ(elenco().ListaDescr().conteggio(), 5);
   EXPECT_EQ(elenco().ListaDescr().riga(2), VoceLista(prog(), 3));
-  if (!cartellaAlPosto) {
+  if (!cartellaAlPosto()) {
     // The list is the file's, which the failed save left as it was.
     EXPECT_EQ(fileAgente(), righe(kAgente));
     EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(3)), campi(kAgente[2]));
   }
 
-  if (cartellaAlPosto) ASSERT_TRUE(QDir().rmdir(file));
+  if (cartellaAlPosto()) ASSERT_TRUE(QDir().rmdir(file));
   e.Command3_Click();
   QStringList attese = kAgente;
   attese[2] = "0" + battuto;

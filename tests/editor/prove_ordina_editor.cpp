@@ -1,7 +1,6 @@
 // The menus "Ordina" (the agent's list sorted, saved, read back) and "OrdinaGruvo" (the
 // reference list sorted in memory, the pick list opened again hidden).
 #include <QAction>
-#include <QSaveFile>
 
 #include "banco_editor.h"
 #include "support/guasti_file.h"
@@ -139,23 +138,32 @@ TEST_F(BancoEditor, SortOfASingleRecordKeepsItShown) {
   EXPECT_TRUE(e.isEnabled());
 }
 
-// A sort whose save fails: told once, the file and the list window keep the former order (the
-// list is read back from the file), and the window leaves its busy state on record 1.
-TEST_F(BancoEditor, SortNotSavedLeavesTheFileOrder) {
+// A sort whose save fails is told once and the window leaves its busy state on record 1 of the
+// list in memory: on a full disk the file keeps the former order and so do the list read back
+// and the list window; with a folder where the file should be nothing can be read back, and
+// the windows show the list as sorted in memory.
+class SortNonSalvato : public BancoGuasto {};
+
+INSTANTIATE_TEST_SUITE_P(Guasti, SortNonSalvato, testing::Bool(), nomeGuasto);
+
+TEST_P(SortNonSalvato, ShowsRecordOneOfTheListInMemory) {
   prepara(kDaOrdinare, gruvoDaOrdinare());
   ModDescr& e = apri(2);
   const QString agente = prog().FileListaCommissionario;
-  GuastiFile guasti;
-  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
+  guastaFile();
   dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
                             D::Pulsanti::Ok);
   e.MenuOrdinaLatino_Click();
   dialoghi.verificaFinito();
-  EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
-  EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(1)), campi(kDaOrdinare[0]));
-  EXPECT_EQ(elenco().ListaDescr().riga(0), VoceLista(prog(), 1));
+  pieno.reset();
+  // By Latin name: Anguilla (record 5) comes first.
+  const QString primo = kDaOrdinare[cartellaAlPosto() ? 4 : 0];
+  if (!cartellaAlPosto()) EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
+  EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(1)), campi(primo));
+  ASSERT_EQ(elenco().ListaDescr().conteggio(), 5);
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(elenco().ListaDescr().riga(r - 1), VoceLista(prog(), r));
   EXPECT_EQ(e.hs1().valore(), 1);
-  EXPECT_EQ(boxes(1), campi(kDaOrdinare[0]));
+  EXPECT_EQ(boxes(1), campi(primo));
   EXPECT_TRUE(e.isEnabled());
 }
 
