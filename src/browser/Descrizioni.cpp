@@ -346,12 +346,11 @@ void Descrizioni::Command2_Click() {
   for (int r = 1; r <= p.ListaCommissionario.conta(); ++r)
     if (testo::uguali(p.ListaCommissionario.campo(AliquotaIVA, r), vecchia))
       p.ListaCommissionario.impostaCampo(AliquotaIVA, r, nuova);
-  const bool salvata = SalvaERicaricaLista(amb_);
+  // The file stayed as it was when the save fails (the user was told): so do the list and the
+  // typed rates, also when the file could not be read back.
+  const bool salvata = SalvaERicaricaLista(amb_, VistaEditore::VoceERicerca, &prima);
   if (amb_.fine.richiesta()) return;
   if (!salvata) {
-    // The file stayed as it was (the user was told): so do the list and the typed rates,
-    // also when the file could not be read back.
-    p.ListaCommissionario = prima;
     AbilitaForm(this, true);
     return;
   }

@@ -36,6 +36,9 @@ class ModDescr : public Finestra {
   // After the agent's list was read again: hs1's range follows the new count and the record
   // at hs1 is shown again, with its look-up unless `conRicerca` is false.
   void MostraVoceCorrente(bool conRicerca = true);
+  // Only hs1's range follows the count (its change handler runs when that moves the value);
+  // an empty list shows nothing.
+  void aggiornaMassimoHs1();
   // The counter `Label2`: the record at hs1 and the number of records.
   void MostraContatore();
 
@@ -109,7 +112,6 @@ class ModDescr : public Finestra {
   void posizionaSuggerimento();
   void hs1_Change();
   void HsGruvo_Change();
-  void aggiornaMassimoHs1();
   void impostaHs1SenzaGestore(int v);
   void mostraListaVuota();
   void copiaGruvo(int record);

@@ -45,9 +45,11 @@ void ModDescr::Command3_Click() {
   if (!voce) return;
   (*voce)[AliquotaIVA] = FormatoAliquota(Text1(0)->text(), prog.SepDecimale);
   for (int i = 1; i < 8; ++i) (*voce)[i + 1] = Text1(i)->text();
-  // A failed save is told there; the read-back restores the list as the file holds it.
-  SalvaERicaricaLista(amb_);
-  if (amb_.fine.richiesta() || prog.ListaCommissionario.conta() == 0) return;
+  // A failed save is told there and the list read back as the file holds it; what was typed
+  // stays in the boxes, on the same record.
+  if (!SalvaERicaricaLista(amb_, VistaEditore::Conteggio) || amb_.fine.richiesta()) return;
+  MostraVoceCorrente();
+  if (prog.ListaCommissionario.conta() == 0) return;
   hs1_->impostaValore(v + 1);
 }
 

@@ -122,8 +122,9 @@ bool ModDescr::controlloLatiniUnici() {
   setWindowTitle(QStringLiteral("ordina per ALFA"));
   repaint();
   // Exactly the user's sort: it saves, reads back and ends by enabling the window. A save
-  // that fails is told there, and the check goes on with the list as read back.
-  bool riuscito = ordinaCommissionario(CodiceALFA);
+  // that fails is told there, and the check ends with it.
+  if (!ordinaCommissionario(CodiceALFA)) return false;
+  bool riuscito = true;
   const QStringList trovate = conDidascalia(this, false, list2_, prog, LatiniMancanti);
   if (trovate.isEmpty()) {
     amb_.dialoghi.messaggio(QStringLiteral("Tutto OK"), Icona::Informazione, Pulsanti::Ok);

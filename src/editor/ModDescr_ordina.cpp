@@ -31,9 +31,12 @@ void ModDescr::collegaOrdina() {
 
 bool ModDescr::ordinaCommissionario(int campo) {
   AbilitaForm(this, false);
+  // A single record: neither move below changes hs1, and the boxes keep what they hold.
+  const bool unaVoce = amb_.prog.ListaCommissionario.conta() == 1;
   OrdinaLista(amb_.prog, campo, amb_.finestre.seCaricata<Descrizioni>());
   // A failed save is told there; the list is then read back as the file still holds it.
-  const bool salvata = SalvaERicaricaLista(amb_);
+  const bool salvata =
+      SalvaERicaricaLista(amb_, unaVoce ? VistaEditore::Conteggio : VistaEditore::VoceERicerca);
   // Through 2 to 1, so that the change handler runs whatever hs1 stood at.
   hs1_->impostaValore(2);
   hs1_->impostaValore(1);

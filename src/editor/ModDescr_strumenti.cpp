@@ -80,7 +80,7 @@ bool ModDescr::sistemaNomi() {
   }
   // The record shown comes again from the list as saved: boxes left showing the values from
   // before the fix would let the next "&Modifica" undo it.
-  const bool salvata = SalvaERicaricaLista(amb_, false);
+  const bool salvata = SalvaERicaricaLista(amb_, VistaEditore::Voce);
   const bool riuscita = salvata && !amb_.fine.richiesta();
   if (riuscita) {
     ElaboraEventi(3);
@@ -138,7 +138,7 @@ bool ModDescr::correggiConCoppie(const QString& introduzione, Correzione corregg
                                   }};
     correggi(prog.ListaCommissionario, prog.ListaGruvo, avvisi);
   }
-  const bool riuscita = SalvaERicaricaLista(amb_, false) && !amb_.fine.richiesta();
+  const bool riuscita = SalvaERicaricaLista(amb_, VistaEditore::Voce) && !amb_.fine.richiesta();
   AbilitaForm(this, true);
   if (riuscita && prog.Interattivo)
     amb_.dialoghi.messaggio(QStringLiteral("fine controllo..."), Icona::Informazione, Pulsanti::Ok);

@@ -105,7 +105,7 @@ void Sostituisci::Command2_Click() {
   }
   // The list in memory is what the file holds, also after a failed save; the editor's
   // reference side stays as it was.
-  eseguita_ = SalvaERicaricaLista(amb_, false) && !amb_.fine.richiesta();
+  eseguita_ = SalvaERicaricaLista(amb_, VistaEditore::Voce) && !amb_.fine.richiesta();
   AbilitaForm(this, true);
   scarica();
 }

@@ -6,34 +6,44 @@
 #include "platform/finestra.h"
 #include "store/ambiente.h"
 #include "store/lista_file.h"
+#include "store/lista_specie.h"
 #include "store/percorsi.h"
 #include "store/programma.h"
 
 namespace {
-void aggiornaEditore(Ambiente& amb, bool conRicerca) {
+void aggiornaEditore(Ambiente& amb, VistaEditore vista) {
   if (amb.fine.richiesta()) return;
-  if (ModDescr* editore = amb.finestre.seCaricata<ModDescr>())
-    editore->MostraVoceCorrente(conRicerca);
+  ModDescr* editore = amb.finestre.seCaricata<ModDescr>();
+  if (!editore) return;
+  if (vista == VistaEditore::Conteggio)
+    editore->aggiornaMassimoHs1();
+  else
+    editore->MostraVoceCorrente(vista == VistaEditore::VoceERicerca);
 }
 }  // namespace
 
-bool SalvaERicaricaLista(Ambiente& amb, bool conRicerca) {
+bool SalvaERicaricaLista(Ambiente& amb, VistaEditore vista, const ListaSpecie* prima) {
   if (ScriviLista(amb.prog, amb.dialoghi)) {
-    RicaricaLista(amb, conRicerca);
+    RicaricaLista(amb, vista);
     return true;
   }
   // Read back what the file still holds, but never through the loader's fall-backs: a file
   // that cannot be written must not be replaced by a copy of another list.
+  Descrizioni* elenco = amb.finestre.seCaricata<Descrizioni>();
+  if (elenco) elenco->svuotaRighe();
   if (EsisteFile(amb.prog.FileListaCommissionario)) {
-    Descrizioni* elenco = amb.finestre.seCaricata<Descrizioni>();
-    if (elenco) elenco->svuotaRighe();
     LeggiLista(amb.prog, elenco);
-    aggiornaEditore(amb, conRicerca);
+  } else {
+    if (prima) amb.prog.ListaCommissionario = *prima;
+    if (elenco) elenco->aggiungiRighe(LineeElenco(amb.prog));
   }
+  // Either way the editor shows the list now in memory: boxes left on another record would
+  // let the next "&Modifica" write that record over the one at hs1.
+  aggiornaEditore(amb, vista);
   return false;
 }
 
-void RicaricaLista(Ambiente& amb, bool conRicerca) {
+void RicaricaLista(Ambiente& amb, VistaEditore vista) {
   CaricaLista(amb.prog, amb.dialoghi, amb.fine, amb.finestre.seCaricata<Descrizioni>());
-  aggiornaEditore(amb, conRicerca);
+  aggiornaEditore(amb, vista);
 }

@@ -117,12 +117,6 @@ bool scriviTutto(const OperazioniFile& op, int fd, const QByteArray& dati) {
   return true;
 }
 
-QStringList righeElenco(const Programma& prog) {
-  QStringList righe;
-  righe.reserve(prog.ListaCommissionario.conta());
-  for (int r = 1; r <= prog.ListaCommissionario.conta(); ++r) righe.append(VoceLista(prog, r));
-  return righe;
-}
 }  // namespace
 
 int ContaRighe(const QString& percorso) {
@@ -237,7 +231,7 @@ void LeggiListaGruvo(Programma& prog) {
 void LeggiLista(Programma& prog, RigheElenco* righe) {
   prog.SepCampi = kTab;
   prog.ListaCommissionario = LeggiFileLista(prog.FileListaCommissionario, true);
-  if (righe) righe->aggiungiRighe(righeElenco(prog));
+  if (righe) righe->aggiungiRighe(LineeElenco(prog));
 }
 
 bool ScriviLista(Programma& prog, Dialoghi& dialoghi) {
@@ -297,4 +291,11 @@ QString VoceLista(const Programma& prog, int r) {
   if (!((*v)[CodiceALFA].size() >= 3 && (*v)[NomeLatino].size() >= 2))
     riga += QStringLiteral(" <--------definire");
   return riga;
+}
+
+QStringList LineeElenco(const Programma& prog) {
+  QStringList righe;
+  righe.reserve(prog.ListaCommissionario.conta());
+  for (int r = 1; r <= prog.ListaCommissionario.conta(); ++r) righe.append(VoceLista(prog, r));
+  return righe;
 }

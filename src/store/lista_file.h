@@ -50,3 +50,5 @@ bool AggiungiRigaLista(const QString& percorso, const QStringList& campi, const 
 void CaricaLista(Programma& prog, Dialoghi& dialoghi, FineProgramma& fine, RigheElenco* righe);
 // The line the list window shows for agent record `r`.
 QString VoceLista(const Programma& prog, int r);
+// The list window's lines, one for each agent record as memory holds it.
+QStringList LineeElenco(const Programma& prog);

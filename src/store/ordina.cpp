@@ -168,11 +168,8 @@ void OrdinaColonna(ListaSpecie& lista, int colonna) {
 void OrdinaLista(Programma& prog, int colonna, RigheElenco* righe) {
   OrdinaColonna(prog.ListaCommissionario, colonna);
   if (!righe) return;
-  QStringList linee;
-  linee.reserve(prog.ListaCommissionario.conta());
-  for (int r = 1; r <= prog.ListaCommissionario.conta(); ++r) linee.append(VoceLista(prog, r));
   righe->svuotaRighe();
-  righe->aggiungiRighe(linee);
+  righe->aggiungiRighe(LineeElenco(prog));
 }
 
 void OrdinaListaGruvo(Programma& prog, int colonna) { OrdinaColonna(prog.ListaGruvo, colonna); }

@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "browser/Descrizioni.h"
@@ -25,6 +28,7 @@
 #include "support/aperture_finte.h"
 #include "support/cartella_prova.h"
 #include "support/dialoghi_finti.h"
+#include "support/guasti_file.h"
 
 // Scripted boxes that can also look at the windows at the moment a box comes up.
 class DialoghiOsservati : public DialoghiFinti {
@@ -123,3 +127,25 @@ class BancoEditor : public ::testing::Test {
   RegistroFinestre finestre{amb};
   Ambiente amb{cartella.prog, dialoghi, fine, aperture, finestre};
 };
+
+// The two ways a save of the agent's file fails here: a folder where the file should be
+// (nothing can be read back), or a full disk (the old file read back whole).
+class BancoGuasto : public BancoEditor, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool cartellaAlPosto() const { return GetParam(); }
+  // From here the file cannot be written; the disk takes it again once `pieno` is reset.
+  void guastaFile() {
+    const QString file = prog().FileListaCommissionario;
+    if (cartellaAlPosto()) {
+      ASSERT_TRUE(QFile::remove(file));
+      ASSERT_TRUE(QDir().mkdir(file));
+    } else {
+      pieno.emplace(16);
+    }
+  }
+  std::optional<LimiteFile> pieno;
+};
+
+inline std::string nomeGuasto(const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "CartellaAlPosto" : "DiscoPieno";
+}

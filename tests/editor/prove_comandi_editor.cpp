@@ -38,13 +38,15 @@ TEST_F(BancoEditor, ModificaStoresTheBoxesAndMovesOn) {
 TEST_F(BancoEditor, ModificaOnTheLastRecordStaysThere) {
   prepara();
   ModDescr& e = apri(4);
+  e.Text1(0)->setText("4");
   e.Text1(1)->setText("Salmone norvegese");
   e.Command3_Click();
   QStringList attese = kAgente;
-  attese[4].replace("Salmone\tSalmo", "Salmone norvegese\tSalmo");
+  attese[4].replace("Salmone\tSalmo", "Salmone norvegese\tSalmo").replace(0, 2, "04");
   EXPECT_EQ(fileAgente(), righe(attese));
   EXPECT_EQ(e.hs1().valore(), 5);
-  EXPECT_EQ(e.Text1(1)->text(), "Salmone norvegese");
+  // The boxes show the record as stored.
+  EXPECT_EQ(boxes(1), campi(attese[4]));
 }
 
 struct CasoAliquota {
@@ -127,6 +129,49 @@ TEST_F(BancoEditor, AggiungiThatCannotWriteSaysSoAndKeepsTheBoxes) {
   EXPECT_EQ(elenco().ListaDescr().conteggio(), 5);
   EXPECT_EQ(e.hs1().valore(), 2);
   EXPECT_EQ(fileAgente(), righe(kAgente));
+}
+
+// "&Modifica" whose save fails, on a full disk (the file read back) or with a folder where the
+// file should be (nothing to read back): told, and what was typed stays in the boxes on the same
+// record, beside the same reference record. Once the disk takes the file again, the next
+// "&Modifica" stores the boxes over that record and nothing else changes.
+class ModificaNonSalvata : public BancoGuasto {};
+
+INSTANTIATE_TEST_SUITE_P(Guasti, ModificaNonSalvata, ::testing::Bool(), nomeGuasto);
+
+TEST_P(ModificaNonSalvata, KeepsTheTypingAndStaysOnTheRecord) {
+  prepara();
+  ModDescr& e = apri(2);
+  e.HsGruvo().impostaValore(5);
+  const QStringList gruvo = boxes(2);
+  const QString file = prog().FileListaCommissionario;
+  const QString battuto = "4\tPolpo verace\tOctopus vulgaris\tMolluschi\tA3\tPolpo\t203\tOCT";
+  scriviBox(battuto);
+  guastaFile();
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + file, Icona::Esclamazione,
+                            Pulsanti::Ok);
+  e.Command3_Click();
+  dialoghi.verificaFinito();
+  pieno.reset();
+  EXPECT_EQ(boxes(1), campi(battuto));
+  EXPECT_EQ(e.hs1().valore(), 3);
+  EXPECT_EQ(etichetta("Label2"), "3/5");
+  EXPECT_EQ(boxes(2), gruvo);
+  EXPECT_EQ(e.HsGruvo().valore(), 5);
+  EXPECT_EQ(elenco().ListaDescr().conteggio(), 5);
+  EXPECT_EQ(elenco().ListaDescr().riga(2), VoceLista(prog(), 3));
+  if (!cartellaAlPosto()) {
+    // The list is the file's, which the failed save left as it was.
+    EXPECT_EQ(fileAgente(), righe(kAgente));
+    EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(3)), campi(kAgente[2]));
+  }
+
+  if (cartellaAlPosto()) ASSERT_TRUE(QDir().rmdir(file));
+  e.Command3_Click();
+  QStringList attese = kAgente;
+  attese[2] = "0" + battuto;
+  EXPECT_EQ(fileAgente(), righe(attese));
+  EXPECT_EQ(e.hs1().valore(), 4);
 }
 
 TEST_F(BancoEditor, EliminaDropsTheRecordAndShowsTheNextOne) {

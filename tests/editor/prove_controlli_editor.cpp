@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
-#include <QSaveFile>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "banco_editor.h"
 #include "checks/campione_controlli.h"
@@ -259,24 +261,40 @@ TEST_F(BancoEditor, MissingSpeciesAfterAnotherCheckSortsAndReportsItsOwn) {
   EXPECT_EQ(e.windowTitle(), "9");
 }
 
-// The sort's save fails: told there, the file stays as it was, and the check goes on with the
-// list as read back, writing and opening its report.
-TEST_F(BancoEditor, MissingSpeciesGoesOnWhenTheSortCannotBeSaved) {
-  prepara(righeDi(CommissionarioCampione()), righeDi(GruvoCampione()));
+// The sort's save fails: told there, and the check ends with it, whether it would have found
+// species (a report written and opened) or none ("Tutto OK"): the file stays as it was and
+// nothing follows the failure.
+struct SortNonSalvato {
+  const char* nome;
+  QStringList agente;
+  QStringList gruvo;
+};
+void PrintTo(const SortNonSalvato& c, std::ostream* os) { *os << c.nome; }
+
+class ControlloSenzaSort : public BancoEditor, public testing::WithParamInterface<SortNonSalvato> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Controlli, ControlloSenzaSort,
+    testing::Values(
+        SortNonSalvato{"ConRapporto", righeDi(CommissionarioCampione()), righeDi(GruvoCampione())},
+        SortNonSalvato{"TuttoOK", kGruvo, kGruvo}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_P(ControlloSenzaSort, MissingSpeciesStopsWhenTheSortCannotBeSaved) {
+  prepara(GetParam().agente, GetParam().gruvo);
   ModDescr& e = apri();
   prog().Interattivo = false;
   const QByteArray prima = fileAgente();
-  const QString agente = prog().FileListaCommissionario;
-  GuastiFile guasti;
-  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
-  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
-                            D::Pulsanti::Ok);
+  // The disk is full for the list's save; once the failure is told, there is room again.
+  std::optional<LimiteFile> pieno(std::in_place, 16);
+  dialoghi.alMessaggio = [&pieno] { pieno.reset(); };
+  dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + prog().FileListaCommissionario,
+                            D::Icona::Esclamazione, D::Pulsanti::Ok);
   e.MenuLatiniUnici_Click();
   dialoghi.verificaFinito();
   EXPECT_EQ(fileAgente(), prima);
-  EXPECT_EQ(prog().ListaCommissionario.campo(CodiceALFA, 1), "HKE");  // as the file holds it
-  EXPECT_EQ(cartella.leggi("Liste_errori/_2014_Latini_mancanti.txt"), RapportoLatiniUniciCampione);
-  EXPECT_EQ(aperture.aperti.size(), 1);
+  EXPECT_TRUE(QDir(prog().CartellaErrori).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(aperture.aperti.isEmpty());
   EXPECT_TRUE(e.isEnabled());
 }
 

@@ -1,7 +1,6 @@
 // The menus "Ordina" (the agent's list sorted, saved, read back) and "OrdinaGruvo" (the
 // reference list sorted in memory, the pick list opened again hidden).
 #include <QAction>
-#include <QSaveFile>
 
 #include "banco_editor.h"
 #include "support/guasti_file.h"
@@ -77,6 +76,29 @@ TEST_P(ProveOrdina, SavesReadsBackAndShowsRecordOne) {
   }
 }
 
+// A list of one record: the file is rewritten and read back, yet neither move of hs1 changes
+// it, so the boxes keep what the user typed and the reference side stays where it was.
+TEST_P(ProveOrdina, SingleRecordKeepsWhatTheBoxesHold) {
+  prepara({kDaOrdinare[3]}, gruvoDaOrdinare());
+  QByteArray senzaFine = righe({kDaOrdinare[3]});
+  senzaFine.chop(2);
+  cartella.scrivi(kFileAgente, senzaFine);
+  ModDescr& e = apri(0);
+  e.HsGruvo().impostaValore(5);
+  const QStringList gruvo = boxes(2);
+  const QString battuto = "10\tCefalo dorato\tLiza aurata\tPesci\tM2\tCefalo\t309\tLZA";
+  scriviBox(battuto);
+  e.azione(GetParam().voce)->trigger();
+  EXPECT_EQ(fileAgente(), righe({kDaOrdinare[3]}));
+  EXPECT_EQ(elenco().ListaDescr().riga(0), VoceLista(prog(), 1));
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(etichetta("Label2"), "1/1");
+  EXPECT_EQ(boxes(1), campi(battuto));
+  EXPECT_EQ(boxes(2), gruvo);
+  EXPECT_EQ(e.HsGruvo().valore(), 5);
+  EXPECT_TRUE(e.isEnabled());
+}
+
 // A record with a blank rate is not written back: after the sort it is gone, and hs1's range
 // follows the records that are left.
 TEST_F(BancoEditor, SortDropsTheRecordWithBlankRate) {
@@ -92,6 +114,21 @@ TEST_F(BancoEditor, SortDropsTheRecordWithBlankRate) {
   EXPECT_EQ(boxes(1), campi(kDaOrdinare[1]));
 }
 
+// Two records, the one shown with a blank rate: one is left, and the boxes show it, not the
+// record that is gone.
+TEST_F(BancoEditor, SortDownToOneRecordShowsTheOneLeft) {
+  QStringList agente = {kDaOrdinare[1], kDaOrdinare[0]};
+  agente[0].replace(0, 2, " ");
+  prepara(agente, gruvoDaOrdinare());
+  ModDescr& e = apri(0);
+  ASSERT_EQ(boxes(1)[7], "ane");
+  e.MenuOrdinaAlfa_Click();
+  EXPECT_EQ(fileAgente(), righe({kDaOrdinare[0]}));
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(e.hs1().massimo(), 1);
+  EXPECT_EQ(boxes(1), campi(kDaOrdinare[0]));
+}
+
 TEST_F(BancoEditor, SortOfASingleRecordKeepsItShown) {
   prepara({kDaOrdinare[3]}, gruvoDaOrdinare());
   ModDescr& e = apri();
@@ -102,23 +139,32 @@ TEST_F(BancoEditor, SortOfASingleRecordKeepsItShown) {
   EXPECT_TRUE(e.isEnabled());
 }
 
-// A sort whose save fails: told once, the file and the list window keep the former order (the
-// list is read back from the file), and the window leaves its busy state on record 1.
-TEST_F(BancoEditor, SortNotSavedLeavesTheFileOrder) {
+// A sort whose save fails is told once and the window leaves its busy state on record 1 of the
+// list in memory: on a full disk the file keeps the former order and so do the list read back
+// and the list window; with a folder where the file should be nothing can be read back, and
+// the windows show the list as sorted in memory.
+class SortNonSalvato : public BancoGuasto {};
+
+INSTANTIATE_TEST_SUITE_P(Guasti, SortNonSalvato, testing::Bool(), nomeGuasto);
+
+TEST_P(SortNonSalvato, ShowsRecordOneOfTheListInMemory) {
   prepara(kDaOrdinare, gruvoDaOrdinare());
   ModDescr& e = apri(2);
   const QString agente = prog().FileListaCommissionario;
-  GuastiFile guasti;
-  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
+  guastaFile();
   dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
                             D::Pulsanti::Ok);
   e.MenuOrdinaLatino_Click();
   dialoghi.verificaFinito();
-  EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
-  EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(1)), campi(kDaOrdinare[0]));
-  EXPECT_EQ(elenco().ListaDescr().riga(0), VoceLista(prog(), 1));
+  pieno.reset();
+  // By Latin name: Anguilla (record 5) comes first.
+  const QString primo = kDaOrdinare[cartellaAlPosto() ? 4 : 0];
+  if (!cartellaAlPosto()) EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
+  EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(1)), campi(primo));
+  ASSERT_EQ(elenco().ListaDescr().conteggio(), 5);
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(elenco().ListaDescr().riga(r - 1), VoceLista(prog(), r));
   EXPECT_EQ(e.hs1().valore(), 1);
-  EXPECT_EQ(boxes(1), campi(kDaOrdinare[0]));
+  EXPECT_EQ(boxes(1), campi(primo));
   EXPECT_TRUE(e.isEnabled());
 }
 

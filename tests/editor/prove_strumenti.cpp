@@ -248,6 +248,41 @@ TEST_P(TreCorrezioni, FailedSaveSaysSoInPlaceOfTheClosingText) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A folder where the file should be: nothing can be read back after the failed save, and the
+// windows show the list as memory holds it, the boxes the record at hs1 (not a pair the fix
+// showed last). Once the file can be written again, "&Modifica" stores those boxes over that
+// record and every other record keeps its own.
+TEST_P(TreCorrezioni, FolderInPlaceShowsTheRecordAtHs1AndLosesNothing) {
+  const CasoFix& c = GetParam();
+  ModDescr& e = apriCon(*c.agente);
+  const QString file = prog().FileListaCommissionario;
+  dialoghi.alMessaggio = [&] {
+    if (!dialoghi.visti.isEmpty()) return;
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+  };
+  dialoghi.attendiMessaggio(*c.intro, Icona::Esclamazione, Pulsanti::OkAnnulla)
+      .attendiMessaggio("Impossibile scrivere il file:\r\n" + file, Icona::Esclamazione,
+                        Pulsanti::Ok);
+  e.azione(c.menu)->trigger();
+  dialoghi.verificaFinito();
+  ASSERT_EQ(RigheFile(prog().ListaCommissionario, nullptr), righe(*c.dopo));
+  EXPECT_EQ(e.hs1().valore(), 1);
+  EXPECT_EQ(boxes(1), campi((*c.dopo)[0]));
+  ASSERT_EQ(elenco().ListaDescr().conteggio(), c.dopo->size());
+  for (int r = 1; r <= c.dopo->size(); ++r)
+    EXPECT_EQ(elenco().ListaDescr().riga(r - 1), VoceLista(prog(), r)) << r;
+
+  ASSERT_TRUE(QDir().rmdir(file));
+  e.Command3_Click();
+  // The check trims the boxes: record 1 is stored without the blanks round its fields.
+  QStringList attese = *c.dopo;
+  QStringList prima = campi(attese[0]);
+  for (QString& campo : prima) campo = campo.trimmed();
+  attese[0] = prima.join('\t');
+  EXPECT_EQ(righeFile(fileAgente()), righeFile(righe(attese)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Strumenti, TreCorrezioni, ::testing::ValuesIn(kFix),
                          [](const auto& info) { return std::string(info.param.nome); });
 
