@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QListWidget>
-#include <QSaveFile>
 
 #include "banco_editor.h"
 #include "checks/campione_controlli.h"
@@ -267,7 +266,7 @@ TEST_F(BancoEditor, MissingSpeciesGoesOnWhenTheSortCannotBeSaved) {
   const QByteArray prima = fileAgente();
   const QString agente = prog().FileListaCommissionario;
   GuastiFile guasti;
-  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
+  RinominaFallisceSu(guasti.op, agente);
   dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
                             D::Pulsanti::Ok);
   e.MenuLatiniUnici_Click();

@@ -1,7 +1,6 @@
 // The menus "Ordina" (the agent's list sorted, saved, read back) and "OrdinaGruvo" (the
 // reference list sorted in memory, the pick list opened again hidden).
 #include <QAction>
-#include <QSaveFile>
 
 #include "banco_editor.h"
 #include "support/guasti_file.h"
@@ -108,7 +107,7 @@ TEST_F(BancoEditor, SortNotSavedLeavesTheFileOrder) {
   ModDescr& e = apri(2);
   const QString agente = prog().FileListaCommissionario;
   GuastiFile guasti;
-  guasti.op.conferma = [agente](QSaveFile& f) { return f.fileName() != agente && f.commit(); };
+  RinominaFallisceSu(guasti.op, agente);
   dialoghi.attendiMessaggio("Impossibile scrivere il file:\r\n" + agente, D::Icona::Esclamazione,
                             D::Pulsanti::Ok);
   e.MenuOrdinaLatino_Click();
