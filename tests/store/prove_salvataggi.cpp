@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 #include "aiuti_store.h"
 #include "platform/dialoghi.h"
@@ -260,23 +261,34 @@ INSTANTIATE_TEST_SUITE_P(Casi, GuastoSulPosto, ::testing::ValuesIn(kGuastiSulPos
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // In place and with nothing failing: the file itself holds exactly the new list, longer or
-// shorter than the old one, and nothing is made beside it.
+// shorter than the old one, and nothing is made beside it. The file is not cut before the new
+// bytes are written over the old ones, so that a kill half way leaves as much as it can.
 TEST(SalvataggioSulPosto, FileStessoConLaNuovaLista) {
   for (const bool piuCorta : {false, true}) {
     SCOPED_TRACE(piuCorta);
     CartellaProva cp;
     cp.prog.ListaCommissionario = listaDiVoci(300);
     const QByteArray lunga = RigheFile(cp.prog.ListaCommissionario, nullptr);
-    cp.scrivi(kAgente, piuCorta ? lunga : kVecchio);
+    const QByteArray vecchio = piuCorta ? lunga : kVecchio;
+    cp.scrivi(kAgente, vecchio);
     if (piuCorta) cp.prog.ListaCommissionario = listaDiVoci(1);
     const ino_t prima = inode(cp.prog.FileListaCommissionario);
     GuastiFile guasti;
     CartellaSenzaNuoviFile(guasti.op);
+    std::vector<off_t> lunghezzeAllaScrittura;
+    guasti.op.scrivi = [&](int fd, const char* dati, std::size_t n) {
+      struct stat s {};
+      ::fstat(fd, &s);
+      lunghezzeAllaScrittura.push_back(s.st_size);
+      return ::write(fd, dati, n);
+    };
     DialoghiFinti d;
     EXPECT_TRUE(ScriviLista(cp.prog, d));
     EXPECT_EQ(cp.leggi(kAgente), RigheFile(cp.prog.ListaCommissionario, nullptr));
     EXPECT_EQ(inode(cp.prog.FileListaCommissionario), prima);
     EXPECT_EQ(fileIn(cp.dir.path()), QStringList{kAgente});
+    ASSERT_FALSE(lunghezzeAllaScrittura.empty());
+    EXPECT_EQ(lunghezzeAllaScrittura.front(), vecchio.size());
   }
 }
 
