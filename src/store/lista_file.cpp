@@ -155,7 +155,7 @@ QString seiCaratteri() {
 
 // The old bytes back over a save in place that failed, cut to their length. Straight to the
 // system: their blocks are still the file's, so even a full disk takes them back.
-void rimettiIVecchi(int fd, const QByteArray& vecchi) {
+void rimettiIVecchi(int fd, const QByteArray& vecchi, const QByteArray& nativo) {
   off_t fatto = 0;
   const off_t totale = vecchi.size();
   while (fatto < totale) {
@@ -166,7 +166,8 @@ void rimettiIVecchi(int fd, const QByteArray& vecchi) {
     fatto += n;
   }
   if (fatto < totale || ::ftruncate(fd, totale) != 0 || ::fdatasync(fd) != 0)
-    qWarning("Il vecchio contenuto del file non è stato rimesso: %s", std::strerror(errno));
+    qWarning("Il vecchio contenuto di %s non è stato rimesso: %s", nativo.constData(),
+             std::strerror(errno));
 }
 
 // A folder that takes no new file: the new bytes go over the old ones, the file is not cut
@@ -191,7 +192,7 @@ bool scriviSulPosto(const OperazioniFile& op, const QByteArray& nativo, const QB
             op.sincronizza(fd) == 0 &&
             (dati.size() >= vecchi.size() ||
              (op.tronca(fd, dati.size()) == 0 && op.sincronizza(fd) == 0));
-  if (letto && !ok) rimettiIVecchi(fd, vecchi);
+  if (letto && !ok) rimettiIVecchi(fd, vecchi, nativo);
   ::close(fd);
   return ok;
 }
