@@ -1,15 +1,18 @@
 // The list store at the sizes the program meets (1,011 records, the built-in list) and at the
 // most the old 16-bit counts allowed (32,767), on records drawn from the built-in list:
-// reading, writing and the column sort. The first quicksort runs beside our sort on the same
-// 4,096 records, in random order and already in order, so the ratio holds on a busy machine.
+// reading, writing (through the rename and in place) and the column sort. The first quicksort
+// runs beside our sort on the same 4,096 records, in random order and already in order, so the
+// ratio holds on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "dialoghi_muti.h"
 #include "platform/dialoghi.h"
 #include "store/lista_file.h"
 #include "store/lista_specie.h"
+#include "store/operazioni_file.h"
 #include "store/ordina.h"
 #include "store/programma.h"
 #include "voci_banco.h"
@@ -50,6 +53,19 @@ void BM_Scrivi(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ScriviLista(banco.prog, banco.muti));
 }
 BENCHMARK(BM_Scrivi)->Arg(1011)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// A folder that takes no new file: the list written over itself, its old bytes read first.
+void BM_ScriviSulPosto(benchmark::State& state) {
+  Banco banco(static_cast<int>(state.range(0)));
+  OperazioniInUso().crea = [](const QString&) {
+    errno = EACCES;
+    return -1;
+  };
+  for (auto _ : state)
+    if (!ScriviLista(banco.prog, banco.muti)) state.SkipWithError("not written");
+  OperazioniInUso() = OperazioniDiSistema();
+}
+BENCHMARK(BM_ScriviSulPosto)->Arg(1011)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // By Latin name, from the same starting order each time.
 void ordinaDa(benchmark::State& state, const ListaSpecie& originale) {

@@ -1,10 +1,14 @@
 #include "store/lista_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 
@@ -117,6 +121,81 @@ bool scriviTutto(const OperazioniFile& op, int fd, const QByteArray& dati) {
   return true;
 }
 
+// The file a save writes: the path itself or, for a symbolic link, the file it leads to (even
+// one not there yet), so the link stays a link.
+QString fileDaScrivere(const QString& percorso) {
+  QString p = QFileInfo(percorso).absoluteFilePath();
+  for (int salti = 0; salti < 40; ++salti) {
+    const QByteArray nativo = QFile::encodeName(p);
+    struct stat s {};
+    if (::lstat(nativo.constData(), &s) != 0 || !S_ISLNK(s.st_mode)) break;
+    char meta[4096];
+    const ssize_t n = ::readlink(nativo.constData(), meta, sizeof meta);
+    if (n <= 0 || n == sizeof meta) break;
+    p = QFileInfo(p).dir().absoluteFilePath(QFile::decodeName(QByteArray(meta, n)));
+  }
+  return p;
+}
+
+// The temporary file of a save sits beside its file as ".<name>.salvataggio-" and six letters
+// or digits: hidden, and a name no user gives, so that only these are cleared away at start.
+const QString kAlfabetoAvanzo =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+constexpr int kCaratteriAvanzo = 6;
+QString inizioAvanzo(const QString& nome) {
+  return u'.' + nome + QStringLiteral(".salvataggio-");
+}
+QString seiCaratteri() {
+  QString s;
+  for (int i = 0; i < kCaratteriAvanzo; ++i)
+    s += kAlfabetoAvanzo[QRandomGenerator::global()->bounded(
+        static_cast<int>(kAlfabetoAvanzo.size()))];
+  return s;
+}
+
+// The old bytes back over a save in place that failed, cut to their length. Straight to the
+// system: their blocks are still the file's, so even a full disk takes them back.
+void rimettiIVecchi(int fd, const QByteArray& vecchi, const QByteArray& nativo) {
+  off_t fatto = 0;
+  const off_t totale = vecchi.size();
+  while (fatto < totale) {
+    const ssize_t n = ::pwrite(fd, vecchi.constData() + fatto,
+                               static_cast<std::size_t>(totale - fatto), fatto);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    fatto += n;
+  }
+  if (fatto < totale || ::ftruncate(fd, totale) != 0 || ::fdatasync(fd) != 0)
+    qWarning("Il vecchio contenuto di %s non è stato rimesso: %s", nativo.constData(),
+             std::strerror(errno));
+}
+
+// A folder that takes no new file: the new bytes go over the old ones, the file is not cut
+// before every byte and the sync went well, and any failure puts the old bytes back. Only a kill
+// half way can leave part of the new list here.
+bool scriviSulPosto(const OperazioniFile& op, const QByteArray& nativo, const QByteArray& dati) {
+  const int fd = ::open(nativo.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  QByteArray vecchi;
+  struct stat s {};
+  if (::fstat(fd, &s) == 0) vecchi.reserve(static_cast<qsizetype>(s.st_size));
+  bool letto = true;
+  char blocco[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, blocco, sizeof blocco);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) letto = false;
+    if (n <= 0) break;
+    vecchi.append(blocco, n);
+  }
+  bool ok = letto && ::lseek(fd, 0, SEEK_SET) == 0 && scriviTutto(op, fd, dati) &&
+            op.sincronizza(fd) == 0 &&
+            (dati.size() >= vecchi.size() ||
+             (op.tronca(fd, dati.size()) == 0 && op.sincronizza(fd) == 0));
+  if (letto && !ok) rimettiIVecchi(fd, vecchi, nativo);
+  ::close(fd);
+  return ok;
+}
 }  // namespace
 
 int ContaRighe(const QString& percorso) {
@@ -169,25 +248,43 @@ QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString&)) {
 
 bool ScriviFileIntero(const QString& percorso, const QByteArray& dati) {
   const OperazioniFile& op = OperazioniInUso();
-  QSaveFile f(percorso);
-  // A folder that takes no new file but holds a writable list: the list is written in place.
-  // QSaveFile does so only when the temporary file cannot be made there.
-  f.setDirectWriteFallback(true);
-  // The bytes go to the file itself, each write checked, and nothing waits in Qt's buffer:
-  // commit() ignores a failed flush of that buffer, and a small list would be lost as "saved".
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const int fd = static_cast<int>(f.handle());
+  const QString file = fileDaScrivere(percorso);
+  const QByteArray nativo = QFile::encodeName(file);
+  struct stat vecchio {};
+  const bool esiste = ::stat(nativo.constData(), &vecchio) == 0;
+  if (!esiste && errno != ENOENT) return false;
+  // What stands there and is no file (a folder) stays, and so does a list that may not be written.
+  if (esiste && (!S_ISREG(vecchio.st_mode) || ::access(nativo.constData(), W_OK) != 0))
+    return false;
+  const QFileInfo info(file);
+  const QString cartella = info.absolutePath();
+  QString temporaneo;
+  int fd = -1;
+  for (int prova = 0; prova < 100 && fd < 0; ++prova) {
+    temporaneo = cartella + u'/' + inizioAvanzo(info.fileName()) + seiCaratteri();
+    fd = op.crea(temporaneo);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  // Only a folder that refuses new files sends the save in place; any other failure (a name too
+  // long, a full disk) is the save's.
+  if (fd < 0)
+    return esiste && (errno == EACCES || errno == EPERM || errno == EROFS) &&
+           scriviSulPosto(op, nativo, dati);
+  // The new list keeps the old one's permissions (a new one has 0666 less the umask from its
+  // creation). A file system that keeps none refuses, and the list is saved all the same.
+  if (esiste) ::fchmod(fd, vecchio.st_mode & 07777);
   bool ok = scriviTutto(op, fd, dati) && op.sincronizza(fd) == 0;
-  if (!ok) f.cancelWriting();
-  // Committed even after a failure, so the file is always closed the regular way: a QSaveFile
-  // destroyed uncommitted removes its file (in some Qt versions also when written in place,
-  // where that file is the list itself).
-  ok = op.conferma(f) && ok;
-  if (!ok) return false;
-  const QFileInfo scritto(percorso);
-  const QString vero = scritto.canonicalFilePath();
-  return op.sincronizzaCartella(vero.isEmpty() ? scritto.absolutePath()
-                                               : QFileInfo(vero).absolutePath()) == 0;
+  ok = (::close(fd) == 0 || errno == EINTR) && ok;
+  if (!ok || op.rinomina(temporaneo, file) != 0) {
+    ::unlink(QFile::encodeName(temporaneo).constData());
+    return false;
+  }
+  // Renamed, the new list is what every reader sees: the save is done. Only a power cut before
+  // the folder reaches the disk could still bring the old one back.
+  if (op.sincronizzaCartella(cartella) != 0)
+    qWarning("Cartella non sincronizzata dopo il salvataggio di %s: %s",
+             nativo.constData(), std::strerror(errno));
+  return true;
 }
 
 bool AccodaAlFile(const QString& percorso, const QByteArray& righe) {
@@ -206,20 +303,16 @@ bool AccodaAlFile(const QString& percorso, const QByteArray& righe) {
 }
 
 void TogliAvanziDiSalvataggio(const QString& percorso) {
-  const QFileInfo lista(percorso);
-  const QString nome = lista.fileName();
-  if (nome.isEmpty()) return;
-  const QDir cartella = lista.absoluteDir();
+  const QFileInfo lista(fileDaScrivere(percorso));
+  const QString inizio = inizioAvanzo(lista.fileName());
   for (const QFileInfo& f :
-       cartella.entryInfoList({nome + QStringLiteral(".??????")},
-                              QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive)) {
-    // Only QSaveFile's own names: the list's name, a dot and six letters.
-    const QString coda = f.fileName().mid(nome.size() + 1);
-    if (!f.fileName().startsWith(nome + u'.') || coda.size() != 6) continue;
-    bool soloLettere = true;
-    for (QChar c : coda)
-      if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) soloLettere = false;
-    if (soloLettere) CancellaFile(f.absoluteFilePath());
+       lista.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    const QString nome = f.fileName();
+    if (nome.size() != inizio.size() + kCaratteriAvanzo || !nome.startsWith(inizio)) continue;
+    bool nostro = true;
+    for (QChar c : QStringView(nome).mid(inizio.size()))
+      if (!kAlfabetoAvanzo.contains(c)) nostro = false;
+    if (nostro) CancellaFile(f.absoluteFilePath());
   }
 }
 

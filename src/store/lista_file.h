@@ -24,17 +24,20 @@ ListaSpecie LeggiFileLista(const QString& percorso, bool agente);
 // Every record as a file line (fields joined by TAB, CR LF), in CP1252.
 QByteArray RigheFile(const ListaSpecie& lista, bool (*salta)(const QString& aliquota));
 
-// Writes a whole file beside the old one and puts it in place only when complete and synced to
-// the disk: a failed or interrupted write leaves the old file whole. False when it could not be
-// written (a full disk, a failed sync included). In a folder that takes no new file, a list that
-// may be written is written in place.
+// Writes a whole file through a temporary file of its own beside it, put in place by a rename
+// only when complete and synced to the disk: a failed or interrupted write leaves the old file
+// whole. The new file keeps the old one's permissions; a path that is a symbolic link is written
+// at the file it leads to. False when it could not be written (a full disk, a failed sync
+// included); once renamed the save is done, and a folder that could not be synced is only
+// written to standard error. In a folder that takes no new file, a list that may be written is
+// written in place, and on a failure its old bytes are put back.
 bool ScriviFileIntero(const QString& percorso, const QByteArray& dati);
 // The old bytes, CR LF when their last line is not ended, then `righe`, saved as a whole by
 // ScriviFileIntero: the file ends up the old one or the old one plus all of `righe`. A failure
 // creates no file where none was.
 bool AccodaAlFile(const QString& percorso, const QByteArray& righe);
-// Removes what a save killed before its rename leaves beside the list: the list's name, a dot and
-// six letters. Nothing else is touched.
+// Removes the temporary files that a save killed before its rename leaves beside the list
+// (".<name>.salvataggio-" and six letters or digits). Nothing else is touched.
 void TogliAvanziDiSalvataggio(const QString& percorso);
 
 void LeggiListaGruvo(Programma& prog);

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 int senzaInterruzioni(int (*chiamata)(int), int fd) {
@@ -19,9 +19,21 @@ int senzaInterruzioni(int (*chiamata)(int), int fd) {
 
 OperazioniFile OperazioniDiSistema() {
   OperazioniFile op;
+  op.crea = [](const QString& percorso) {
+    return ::open(QFile::encodeName(percorso).constData(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  };
   op.scrivi = [](int fd, const char* dati, std::size_t n) { return ::write(fd, dati, n); };
   op.sincronizza = [](int fd) { return senzaInterruzioni(::fdatasync, fd); };
-  op.conferma = [](QSaveFile& f) { return f.commit(); };
+  op.tronca = [](int fd, off_t lunghezza) {
+    int r;
+    do r = ::ftruncate(fd, lunghezza);
+    while (r != 0 && errno == EINTR);
+    return r;
+  };
+  op.rinomina = [](const QString& da, const QString& a) {
+    return std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData());
+  };
   op.sincronizzaCartella = [](const QString& cartella) {
     const int fd =
         ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -5,17 +5,21 @@
 #include <cstddef>
 #include <functional>
 
-class QSaveFile;
-
 // The system steps a save is made of, in one table that tests replace to make a step fail as a
-// full disk, a failing device or a kill half way would. Each returns what the system call does.
+// full disk, a failing device, a folder that takes no new file or a kill half way would. Each
+// returns what the system call does.
 struct OperazioniFile {
+  // open(2) of a new file that must not exist yet (O_CREAT | O_EXCL, mode 0666 less the umask),
+  // for writing: the descriptor, or -1 with errno.
+  std::function<int(const QString& percorso)> crea;
   // write(2): bytes written, or -1 with errno.
   std::function<ssize_t(int fd, const char* dati, std::size_t n)> scrivi;
-  // fdatasync(2) of the new file: 0, or -1 with errno.
+  // fdatasync(2) of the file written: 0, or -1 with errno.
   std::function<int(int fd)> sincronizza;
-  // Puts the new file in place (QSaveFile::commit: the rename); false when it did not.
-  std::function<bool(QSaveFile& file)> conferma;
+  // ftruncate(2) of a file written in place to its new length: 0, or -1 with errno.
+  std::function<int(int fd, off_t lunghezza)> tronca;
+  // rename(2) of the new file over the old one: 0, or -1 with errno.
+  std::function<int(const QString& da, const QString& a)> rinomina;
   // fsync(2) of the folder after the rename, so the new name survives a power cut: 0 or -1.
   std::function<int(const QString& cartella)> sincronizzaCartella;
   // Removes a file; false when it is still there.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "checks/campione_controlli.h"
 #include "checks/confronti.h"
@@ -112,7 +111,7 @@ TEST_P(ProveScriviRapporto, FailedSaveKeepsTheEarlierFilesWhole) {
     c.scrivi(inErrori(k.nome), "earlier report");
     if (!copia.isEmpty()) c.scrivi(inErrori(copia), "earlier copy");
     GuastiFile guasti;
-    guasti.op.conferma = [guasto](QSaveFile& f) { return f.fileName() != guasto && f.commit(); };
+    RinominaFallisceSu(guasti.op, guasto);
     d.attendiMessaggio("Impossibile scrivere il file:\r\n" + guasto, D::Icona::Esclamazione,
                        D::Pulsanti::Ok);
     EXPECT_FALSE(ScriviRapporto(c.prog.CartellaErrori, k.rapporto, {"riga"}, d));

@@ -285,21 +285,25 @@ TEST_F(ProvaInizio, PrimoAvvioConScritturaFallitaAMetaNonLasciaUnaListaParziale)
   EXPECT_EQ(LeggiByte(fileGruvo()), fileBase());
 }
 
-// What saves killed before their rename left beside the two lists goes at start; nothing else.
+// What saves killed before their rename left beside the two lists goes at start; the user's own
+// copies beside them stay, byte for byte.
 TEST_F(ProvaInizio, AllAvvioVannoViaGliAvanziDeiSalvataggi) {
-  const QStringList avanzi = {QStringLiteral("_2020_Descri32.txt.xKqWzA"),
-                              QStringLiteral("_2020_Descri32_Gruvo.txt.PoiUyT")};
+  const QStringList avanzi = {QStringLiteral("._2020_Descri32.txt.salvataggio-xKqW9A"),
+                              QStringLiteral("._2020_Descri32_Gruvo.txt.salvataggio-PoiUyT")};
   const QStringList restano = {QStringLiteral("_2020_Descri32.txt"),
+                               QStringLiteral("_2020_Descri32.txt.giugno"),
+                               QStringLiteral("_2020_Descri32.txt.backup"),
+                               QStringLiteral("_2020_Descri32.txt.BACKUP"),
                                QStringLiteral("_2020_Descri32.txt.bak"),
-                               QStringLiteral("_2020_Descri32.txt.xKqWz1"),
-                               QStringLiteral("_descri32.txt.xKqWzA"),
                                QStringLiteral("_2020_Descri32_Gruvo.txt"),
-                               QStringLiteral("_2020_Descri32_Gruvo.txt.PoiUyTr"),
-                               QStringLiteral("Liste_errori/_2020_Descri32.txt.xKqWzA")};
-  for (const QString& nome : avanzi + restano) c.scrivi(nome, "10\tx\r\n");
+                               QStringLiteral("_2020_Descri32_Gruvo.txt.maggio"),
+                               QStringLiteral("._descri32.txt.salvataggio-xKqWzA"),
+                               QStringLiteral("Liste_errori/._2020_Descri32.txt.salvataggio-xKqWzA")};
+  for (const QString& nome : avanzi + restano) c.scrivi(nome, "10\t" + nome.toUtf8() + "\r\n");
   inizio().carica();
   for (const QString& nome : avanzi) EXPECT_FALSE(c.esiste(nome)) << nome.toStdString();
-  for (const QString& nome : restano) EXPECT_TRUE(c.esiste(nome)) << nome.toStdString();
+  for (const QString& nome : restano)
+    EXPECT_EQ(c.leggi(nome), "10\t" + nome.toUtf8() + "\r\n") << nome.toStdString();
 }
 
 // A copy killed while it wrote its lock left it empty: the next start runs, and holds the lock.

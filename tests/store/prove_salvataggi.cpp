@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
 
 #include "aiuti_store.h"
 #include "platform/dialoghi.h"
@@ -57,15 +60,50 @@ bool salvaAttendendoIlFallimento(Programma& prog) {
   return !ok;
 }
 
+// What goes to standard error through qWarning while it lives.
+class AvvisiRaccolti {
+ public:
+  AvvisiRaccolti() {
+    testi().clear();
+    prima_ = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& t) {
+      if (tipo == QtWarningMsg) testi().append(t);
+    });
+  }
+  ~AvvisiRaccolti() { qInstallMessageHandler(prima_); }
+  static QStringList& testi() {
+    static QStringList t;
+    return t;
+  }
+
+ private:
+  QtMessageHandler prima_ = nullptr;
+};
+
+struct stat statDi(const QString& percorso) {
+  struct stat s {};
+  ::stat(percorso.toLocal8Bit().constData(), &s);
+  return s;
+}
+// The inode of a file: the same one after a save written in place, another after a rename.
+ino_t inode(const QString& percorso) { return statDi(percorso).st_ino; }
+mode_t permessi(const QString& percorso) { return statDi(percorso).st_mode & 07777; }
+
+// The save's road: through its temporary file and the rename, or in place over the old bytes
+// when the folder takes no new file.
+enum class Strada { Rinomina, SulPosto };
+const char* nomeDi(Strada s) { return s == Strada::Rinomina ? "rinomina" : "sul_posto"; }
+
 // A disk that fills up: the size limit of files (any user) or a full tmpfs (root only).
 enum class Pieno { Limite, Tmpfs };
 void PrintTo(Pieno p, std::ostream* os) { *os << (p == Pieno::Limite ? "limite" : "tmpfs"); }
 
-class DiscoPieno : public ::testing::TestWithParam<std::tuple<Pieno, Dimensione>> {};
+class DiscoPieno : public ::testing::TestWithParam<std::tuple<Pieno, Dimensione, Strada>> {};
 
 TEST_P(DiscoPieno, FallisceEIlVecchioFileResta) {
-  const auto [come, dim] = GetParam();
+  const auto [come, dim, strada] = GetParam();
   CartellaProva cp;
+  GuastiFile guasti;
+  if (strada == Strada::SulPosto) CartellaSenzaNuoviFile(guasti.op);
   QString cartella = cp.dir.path();
   std::optional<DiscoPiccolo> disco;
   if (come == Pieno::Tmpfs) {
@@ -107,26 +145,27 @@ TEST_P(DiscoPieno, FallisceEIlVecchioFileResta) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, DiscoPieno,
                          ::testing::Combine(::testing::Values(Pieno::Limite, Pieno::Tmpfs),
-                                            ::testing::ValuesIn(kDimensioni)),
+                                            ::testing::ValuesIn(kDimensioni),
+                                            ::testing::Values(Strada::Rinomina, Strada::SulPosto)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param) == Pieno::Limite ? "limite_"
                                                                                        : "tmpfs_") +
-                                  std::get<1>(info.param).nome;
+                                  std::get<1>(info.param).nome + "_" +
+                                  nomeDi(std::get<2>(info.param));
                          });
 
 // One step of the save fails as the system would have it fail.
-enum class Passo { Scrittura, ScritturaACorto, Sincronia, Rinomina, SincroniaCartella };
+enum class Passo { Scrittura, ScritturaACorto, Sincronia, SecondaSincronia, Tronca, Rinomina };
 struct CasoGuasto {
   const char* nome;
   Passo passo;
-  bool nuovoAlPosto;  // the step comes after the rename: the new file stands, the sync is not sure
 };
+// Through the temporary file: each step before the rename.
 const CasoGuasto kGuasti[] = {
-    {"scrittura", Passo::Scrittura, false},
-    {"scrittura_a_corto", Passo::ScritturaACorto, false},
-    {"sincronia", Passo::Sincronia, false},
-    {"rinomina", Passo::Rinomina, false},
-    {"sincronia_cartella", Passo::SincroniaCartella, true},
+    {"scrittura", Passo::Scrittura},
+    {"scrittura_a_corto", Passo::ScritturaACorto},
+    {"sincronia", Passo::Sincronia},
+    {"rinomina", Passo::Rinomina},
 };
 
 void PrintTo(const CasoGuasto& c, std::ostream* os) { *os << c.nome; }
@@ -142,15 +181,16 @@ void guasta(OperazioniFile& op, Passo passo) {
     case Passo::Sincronia:
       op.sincronizza = [](int) { return static_cast<int>(Fallisce(EIO)); };
       break;
-    case Passo::Rinomina:
-      op.conferma = [](QSaveFile& f) {
-        f.cancelWriting();
-        f.commit();
-        return false;
+    case Passo::SecondaSincronia:
+      op.sincronizza = [volte = 0](int fd) mutable {
+        return volte++ == 0 ? ::fdatasync(fd) : static_cast<int>(Fallisce(EIO));
       };
       break;
-    case Passo::SincroniaCartella:
-      op.sincronizzaCartella = [](const QString&) { return static_cast<int>(Fallisce(EIO)); };
+    case Passo::Tronca:
+      op.tronca = [](int, off_t) { return static_cast<int>(Fallisce(EIO)); };
+      break;
+    case Passo::Rinomina:
+      op.rinomina = [](const QString&, const QString&) { return static_cast<int>(Fallisce(EIO)); };
       break;
   }
 }
@@ -162,11 +202,10 @@ TEST_P(GuastoIniettato, RiscritturaFallitaDettaEVecchioFileIntero) {
   CartellaProva cp;
   cp.scrivi(kAgente, kVecchio);
   cp.prog.ListaCommissionario = listaDiVoci(dim.voci);
-  const QByteArray nuovo = RigheFile(cp.prog.ListaCommissionario, nullptr);
   GuastiFile guasti;
   guasta(guasti.op, caso.passo);
   EXPECT_TRUE(salvaAttendendoIlFallimento(cp.prog));
-  EXPECT_EQ(cp.leggi(kAgente), caso.nuovoAlPosto ? nuovo : kVecchio);
+  EXPECT_EQ(cp.leggi(kAgente), kVecchio);
   EXPECT_EQ(fileIn(cp.dir.path()), QStringList{kAgente});
 }
 
@@ -177,6 +216,109 @@ INSTANTIATE_TEST_SUITE_P(Casi, GuastoIniettato,
                            return std::string(std::get<0>(info.param).nome) + "_" +
                                   std::get<1>(info.param).nome;
                          });
+
+// In place each step that fails puts the old bytes back, whether the new list is longer (the
+// file grew past its old end) or shorter (the file was cut, or was about to be).
+struct CasoSulPosto {
+  const char* nome;
+  Passo passo;
+  bool piuCorta;
+};
+const CasoSulPosto kGuastiSulPosto[] = {
+    {"scrittura_piu_lunga", Passo::Scrittura, false},
+    {"scrittura_piu_corta", Passo::Scrittura, true},
+    {"scrittura_a_corto_piu_lunga", Passo::ScritturaACorto, false},
+    {"scrittura_a_corto_piu_corta", Passo::ScritturaACorto, true},
+    {"sincronia_piu_lunga", Passo::Sincronia, false},
+    {"sincronia_piu_corta", Passo::Sincronia, true},
+    {"tronca", Passo::Tronca, true},
+    {"sincronia_dopo_tronca", Passo::SecondaSincronia, true},
+};
+
+void PrintTo(const CasoSulPosto& c, std::ostream* os) { *os << c.nome; }
+
+class GuastoSulPosto : public ::testing::TestWithParam<CasoSulPosto> {};
+
+TEST_P(GuastoSulPosto, RimetteIVecchiByte) {
+  const CasoSulPosto& caso = GetParam();
+  const QByteArray lunga = RigheFile(listaDiVoci(3000), nullptr);
+  CartellaProva cp;
+  const QByteArray vecchio = caso.piuCorta ? lunga : kVecchio;
+  cp.scrivi(kAgente, vecchio);
+  ASSERT_EQ(::chmod(cp.prog.FileListaCommissionario.toLocal8Bit().constData(), 0640), 0);
+  const ino_t prima = inode(cp.prog.FileListaCommissionario);
+  cp.prog.ListaCommissionario = caso.piuCorta ? listaDiVoci(2) : listaDiVoci(3000);
+  GuastiFile guasti;
+  CartellaSenzaNuoviFile(guasti.op);
+  guasta(guasti.op, caso.passo);
+  EXPECT_TRUE(salvaAttendendoIlFallimento(cp.prog));
+  EXPECT_EQ(cp.leggi(kAgente), vecchio);
+  EXPECT_EQ(inode(cp.prog.FileListaCommissionario), prima);
+  EXPECT_EQ(permessi(cp.prog.FileListaCommissionario), 0640u);
+  EXPECT_EQ(fileIn(cp.dir.path()), QStringList{kAgente});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, GuastoSulPosto, ::testing::ValuesIn(kGuastiSulPosto),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// In place and with nothing failing: the file itself holds exactly the new list, longer or
+// shorter than the old one, and nothing is made beside it. The file is not cut before the new
+// bytes are written over the old ones, so that a kill half way leaves as much as it can.
+TEST(SalvataggioSulPosto, FileStessoConLaNuovaLista) {
+  for (const bool piuCorta : {false, true}) {
+    SCOPED_TRACE(piuCorta);
+    CartellaProva cp;
+    cp.prog.ListaCommissionario = listaDiVoci(300);
+    const QByteArray lunga = RigheFile(cp.prog.ListaCommissionario, nullptr);
+    const QByteArray vecchio = piuCorta ? lunga : kVecchio;
+    cp.scrivi(kAgente, vecchio);
+    if (piuCorta) cp.prog.ListaCommissionario = listaDiVoci(1);
+    const ino_t prima = inode(cp.prog.FileListaCommissionario);
+    GuastiFile guasti;
+    CartellaSenzaNuoviFile(guasti.op);
+    std::vector<off_t> lunghezzeAllaScrittura;
+    guasti.op.scrivi = [&](int fd, const char* dati, std::size_t n) {
+      struct stat s {};
+      ::fstat(fd, &s);
+      lunghezzeAllaScrittura.push_back(s.st_size);
+      return ::write(fd, dati, n);
+    };
+    DialoghiFinti d;
+    EXPECT_TRUE(ScriviLista(cp.prog, d));
+    EXPECT_EQ(cp.leggi(kAgente), RigheFile(cp.prog.ListaCommissionario, nullptr));
+    EXPECT_EQ(inode(cp.prog.FileListaCommissionario), prima);
+    EXPECT_EQ(fileIn(cp.dir.path()), QStringList{kAgente});
+    ASSERT_FALSE(lunghezzeAllaScrittura.empty());
+    EXPECT_EQ(lunghezzeAllaScrittura.front(), vecchio.size());
+  }
+}
+
+// Once renamed the list is what every reader sees: a folder that cannot be synced afterwards is
+// written to standard error, and neither the save nor an append is told as failed (a user told
+// so would add the record a second time).
+TEST(SincroniaCartellaFallita, SalvataggioFattoEAvvisoSoloSuStandardError) {
+  CartellaProva cp;
+  cp.scrivi(kAgente, kVecchio);
+  cp.prog.ListaCommissionario = listaDiVoci(3);
+  GuastiFile guasti;
+  guasti.op.sincronizzaCartella = [](const QString&) { return static_cast<int>(Fallisce(EIO)); };
+  {
+    AvvisiRaccolti avvisi;
+    DialoghiFinti d;
+    EXPECT_TRUE(ScriviLista(cp.prog, d));
+    d.verificaFinito();
+    EXPECT_EQ(cp.leggi(kAgente), RigheFile(cp.prog.ListaCommissionario, nullptr));
+    ASSERT_EQ(AvvisiRaccolti::testi().size(), 1);
+    EXPECT_TRUE(AvvisiRaccolti::testi()[0].contains(cp.prog.FileListaCommissionario));
+  }
+  const QByteArray prima = cp.leggi(kAgente);
+  AvvisiRaccolti avvisi;
+  EXPECT_TRUE(AggiungiRigaLista(cp.prog.FileListaCommissionario,
+                                {"10", "Nuova", "", "", "", "", "", "NUO"}, "\t"));
+  EXPECT_EQ(cp.leggi(kAgente), prima + "10\tNuova\t\t\t\t\t\tNUO\r\n");
+  EXPECT_EQ(AvvisiRaccolti::testi().size(), 1);
+  EXPECT_EQ(fileIn(cp.dir.path()), QStringList{kAgente});
+}
 
 // An append goes through the same save: the old file, or the old file plus the whole line.
 TEST(AccodaSicuro, GuastoLasciaIlVecchioFileONessunFile) {
@@ -192,12 +334,33 @@ TEST(AccodaSicuro, GuastoLasciaIlVecchioFileONessunFile) {
         EXPECT_FALSE(AggiungiRigaLista(cp.prog.FileListaCommissionario,
                                        {"10", "Nuova", "", "", "", "", "", "NUO"}, "\t"));
       }
-      const QByteArray prima = esiste ? QByteArray("10\tsenza fine") : QByteArray("<missing>");
-      const QByteArray dopo = (esiste ? QByteArray("10\tsenza fine\r\n") : QByteArray()) + riga;
-      EXPECT_EQ(cp.leggi(kAgente), caso.nuovoAlPosto ? dopo : prima);
-      EXPECT_EQ(fileIn(cp.dir.path()),
-                esiste || caso.nuovoAlPosto ? QStringList{kAgente} : QStringList{});
+      EXPECT_EQ(cp.leggi(kAgente),
+                esiste ? QByteArray("10\tsenza fine") : QByteArray("<missing>"));
+      EXPECT_EQ(fileIn(cp.dir.path()), esiste ? QStringList{kAgente} : QStringList{});
     }
+}
+
+// Written in place, a failed append leaves the old bytes and no part of its line.
+TEST(AccodaSicuro, SulPostoGuastoLasciaIlVecchioFile) {
+  const QByteArray vecchio = "10\tsenza fine";
+  for (const bool limite : {false, true}) {
+    SCOPED_TRACE(limite);
+    CartellaProva cp;
+    cp.scrivi(kAgente, vecchio);
+    GuastiFile guasti;
+    CartellaSenzaNuoviFile(guasti.op);
+    std::optional<LimiteFile> pieno;
+    if (limite)
+      pieno.emplace(static_cast<rlim_t>(vecchio.size()) + 5);
+    else
+      ScritturaAMeta(guasti.op);
+    EXPECT_FALSE(
+        AggiungiRigaLista(cp.prog.FileListaCommissionario,
+                          {"10", "Nuova voce piuttosto lunga", "", "", "", "", "", "NUO"}, "\t"));
+    pieno.reset();
+    EXPECT_EQ(cp.leggi(kAgente), vecchio);
+    EXPECT_EQ(fileIn(cp.dir.path()), QStringList{kAgente});
+  }
 }
 
 // On a full disk an append leaves no part of its line, and makes no empty file.
@@ -234,28 +397,35 @@ TEST(SalvataggioUcciso, LasciaIlVecchioFileONessunFile) {
           if (dove == Dove::Scrittura)
             UccisoAMetaScrittura(op);
           else
-            op.conferma = [](QSaveFile&) {
+            op.rinomina = [](const QString&, const QString&) {
               std::raise(SIGKILL);
-              return false;
+              return -1;
             };
           const QByteArray nuovo = RigheFile(listaDiVoci(300), nullptr);
           accoda ? AccodaAlFile(percorso, nuovo) : ScriviFileIntero(percorso, nuovo);
           return 0;
         });
         ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
-        // Whatever a kill may leave beside the list is what the next start removes.
+        // The kill leaves the temporary file, hidden and named as the program's own.
+        const QStringList lasciati = fileIn(cp.dir.path()).filter(
+            QRegularExpression("^\\." + QRegularExpression::escape(kAgente) +
+                               "\\.salvataggio-[A-Za-z0-9]{6}$"));
+        EXPECT_EQ(lasciati.size(), 1);
+        // That is what the next start removes.
         TogliAvanziDiSalvataggio(percorso);
         EXPECT_EQ(cp.leggi(kAgente), esiste ? kVecchio : QByteArray("<missing>"));
         EXPECT_EQ(fileIn(cp.dir.path()), esiste ? QStringList{kAgente} : QStringList{});
       }
 }
 
-// A folder that takes no new file: a list that may be written is written in place; one that may
-// not, or a missing one, fails with the message. Run in a child as a user that is not root, since
-// root may write anywhere.
+// A folder that takes no new file: a list that may be written is written in place, and on a
+// full disk keeps its old bytes; one that may not, or a missing one, fails with the message. Run
+// in a child as a user that is not root, since root may write anywhere.
 struct CasoCartellaChiusa {
   const char* nome;
+  mode_t permessiCartella;
   std::optional<mode_t> permessiFile;  // nothing: no file
+  int voci;                            // of the new list; the old one is kVecchio's two
   bool discoPieno;
   bool scritto;
 };
@@ -276,9 +446,14 @@ TEST_P(CartellaChiusa, ScriveSulPostoSoloSeIlFileLoPermette) {
         ::chmod(cp.prog.FileListaCommissionario.toLocal8Bit().constData(), *caso.permessiFile), 0);
   }
   ASSERT_EQ(::chmod(cp.dir.path().toLocal8Bit().constData(), 0755), 0);
-  ASSERT_EQ(::chmod(cartella.toLocal8Bit().constData(), 0555), 0);
-  cp.prog.ListaCommissionario = listaDiVoci(3);
+  ASSERT_EQ(::chmod(cartella.toLocal8Bit().constData(), caso.permessiCartella), 0);
+  cp.prog.ListaCommissionario = listaDiVoci(caso.voci);
   const QByteArray nuovo = RigheFile(cp.prog.ListaCommissionario, nullptr);
+  // The limit lets the old bytes be written back, not the new ones.
+  const rlim_t limite = static_cast<rlim_t>(kVecchio.size()) + 20;
+  if (caso.discoPieno) {
+    ASSERT_GT(static_cast<rlim_t>(nuovo.size()), limite);
+  }
 
   // 0: saved with no message; 1: failed with the message; 2: anything else.
   const int stato = InUnFiglio([&] {
@@ -287,59 +462,79 @@ TEST_P(CartellaChiusa, ScriveSulPostoSoloSeIlFileLoPermette) {
     if (!caso.scritto)
       d.attendiMessaggio("Impossibile scrivere il file:\r\n" + cp.prog.FileListaCommissionario,
                          I::Esclamazione, P::Ok);
-    std::optional<LimiteFile> limite;
-    if (caso.discoPieno) limite.emplace(40);
+    std::optional<LimiteFile> pieno;
+    if (caso.discoPieno) pieno.emplace(limite);
     const bool ok = ScriviLista(cp.prog, d);
-    limite.reset();
+    pieno.reset();
     if (!d.vuoto()) return 2;
     return ok == caso.scritto ? (ok ? 0 : 1) : 2;
   });
   ::chmod(cartella.toLocal8Bit().constData(), 0755);
   ASSERT_TRUE(WIFEXITED(stato)) << stato;
   EXPECT_EQ(WEXITSTATUS(stato), caso.scritto ? 0 : 1);
-  const QByteArray dopo = LeggiByte(cp.prog.FileListaCommissionario);
-  if (caso.discoPieno)
-    // Written in place, the list holds what got to the disk: never removed.
-    EXPECT_EQ(dopo, nuovo.left(40));
-  else
-    EXPECT_EQ(dopo, caso.scritto ? nuovo : caso.permessiFile ? kVecchio : QByteArray("<missing>"));
+  EXPECT_EQ(LeggiByte(cp.prog.FileListaCommissionario),
+            caso.scritto ? nuovo : caso.permessiFile ? kVecchio : QByteArray("<missing>"));
   EXPECT_EQ(fileIn(cartella), caso.permessiFile ? QStringList{kAgente} : QStringList{});
+  if (caso.permessiFile) {
+    EXPECT_EQ(permessi(cp.prog.FileListaCommissionario), *caso.permessiFile);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, CartellaChiusa,
-    ::testing::Values(CasoCartellaChiusa{"file_scrivibile", 0666, false, true},
-                      CasoCartellaChiusa{"file_scrivibile_disco_pieno", 0666, true, false},
-                      CasoCartellaChiusa{"file_in_sola_lettura", 0444, false, false},
-                      CasoCartellaChiusa{"file_mancante", std::nullopt, false, false}),
+    ::testing::Values(
+        CasoCartellaChiusa{"file_scrivibile", 0555, 0666, 3, false, true},
+        CasoCartellaChiusa{"file_scrivibile_lista_piu_corta", 0555, 0666, 1, false, true},
+        CasoCartellaChiusa{"file_scrivibile_disco_pieno", 0555, 0666, 3, true, false},
+        CasoCartellaChiusa{"file_in_sola_lettura", 0555, 0444, 3, false, false},
+        CasoCartellaChiusa{"file_in_sola_lettura_cartella_aperta", 0777, 0444, 3, false, false},
+        CasoCartellaChiusa{"file_mancante", 0555, std::nullopt, 3, false, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// Only the list's name, a dot and six letters (what QSaveFile's temporary file is called) goes.
-TEST(AvanziDiSalvataggio, SoloIlNomeDellaListaPiuSeiLettere) {
+// Only the program's own temporary files go: hidden, the list's name, ".salvataggio-" and six
+// letters or digits. The user's own copies beside the list stay, byte for byte.
+TEST(AvanziDiSalvataggio, SoloITemporaneiDelProgramma) {
   CartellaProva cp;
-  const QStringList avanzi = {kAgente + ".AbCdEf", kAgente + ".zzzzzz", kAgente + ".QWERTY"};
+  const QString nostro = "." + kAgente + ".salvataggio-";
+  const QStringList avanzi = {nostro + "AbC123", nostro + "zzzzzz", nostro + "000000"};
   const QStringList restano = {
       kAgente,
-      kAgente + ".AbCdE",
-      kAgente + ".AbCdEfG",
-      kAgente + ".AbC1Ef",
-      kAgente + ".Ab-dEf",
-      kAgente + ".bak",
-      kAgente + "xAbCdEf",
-      "_2020_descri32.txt.AbCdEf",
-      "x" + kAgente + ".AbCdEf",
-      "_2020_Descri32_Gruvo.txt.AbCdEf",
-      "_descri32.txt.AbCdEf",
+      kAgente + ".giugno",
+      kAgente + ".backup",
+      kAgente + ".BACKUP",
+      "_2020_Descri32_Gruvo.txt.maggio",
+      nostro + "AbC12",
+      nostro + "AbC1234",
+      nostro + "AbC-12",
+      "." + kAgente + ".Salvataggio-AbC123",
+      kAgente + ".salvataggio-AbC123",
+      ".x" + kAgente + ".salvataggio-AbC123",
+      "._2020_Descri32_Gruvo.txt.salvataggio-AbC123",
   };
-  for (const QString& nome : avanzi + restano) cp.scrivi(nome, "x");
-  ASSERT_TRUE(QDir().mkpath(cp.percorso(kAgente + ".Cartel")));
-  ASSERT_TRUE(QFile::link(cp.percorso(kAgente), cp.percorso(kAgente + ".Legame")));
+  for (const QString& nome : avanzi + restano) cp.scrivi(nome, nome.toUtf8() + "\r\n");
+  ASSERT_TRUE(QDir().mkpath(cp.percorso(nostro + "Cartel")));
+  ASSERT_TRUE(QFile::link(cp.percorso(kAgente), cp.percorso(nostro + "Legame")));
 
   TogliAvanziDiSalvataggio(cp.prog.FileListaCommissionario);
 
-  QStringList attesi = restano + QStringList{kAgente + ".Legame"};
+  QStringList attesi = restano + QStringList{nostro + "Legame"};
   attesi.sort();
   EXPECT_EQ(fileIn(cp.dir.path()), attesi);
-  EXPECT_TRUE(QFileInfo(cp.percorso(kAgente + ".Cartel")).isDir());
+  for (const QString& nome : restano) EXPECT_EQ(cp.leggi(nome), nome.toUtf8() + "\r\n");
+  EXPECT_TRUE(QFileInfo(cp.percorso(nostro + "Cartel")).isDir());
+}
+
+// A list reached through a symbolic link leaves its temporary files beside the file it leads to:
+// they are looked for there.
+TEST(AvanziDiSalvataggio, AccantoAlFileDelLegame) {
+  CartellaProva cp;
+  ASSERT_TRUE(QDir().mkpath(cp.percorso("altrove")));
+  cp.scrivi("altrove/lista.txt", kVecchio);
+  ASSERT_EQ(::symlink("altrove/lista.txt", cp.prog.FileListaCommissionario.toLocal8Bit().constData()),
+            0);
+  cp.scrivi("altrove/.lista.txt.salvataggio-Xy12Zw", "avanzo");
+  TogliAvanziDiSalvataggio(cp.prog.FileListaCommissionario);
+  EXPECT_EQ(fileIn(cp.percorso("altrove")), QStringList{"lista.txt"});
+  EXPECT_EQ(cp.leggi(kAgente), kVecchio);
 }
 }  // namespace

@@ -1,5 +1,7 @@
 // The writers and the append, byte for byte, and saves that cannot be made.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +137,72 @@ TEST(Scrittura, IlVecchioFileNonVieneSvuotatoSulPosto) {
   EXPECT_EQ(aperto.readAll(), vecchio);
   EXPECT_EQ(cp.leggi(kAgente), QByteArray("10\tnuovo\t\t\t\t\t\t\r\n"));
   EXPECT_EQ(QDir(cp.dir.path()).entryList(QDir::Files), QStringList({kAgente}));
+}
+
+mode_t permessi(const QString& percorso) {
+  struct stat s {};
+  ::lstat(percorso.toLocal8Bit().constData(), &s);
+  return s.st_mode & 07777;
+}
+
+// The new file keeps the old one's permissions; a new one gets 0666 less the umask, as any file
+// the user makes.
+TEST(Scrittura, PermessiDelVecchioFileODellUmask) {
+  struct Caso {
+    std::optional<mode_t> vecchi;  // nothing: no file
+    mode_t umaskDaUsare;
+    mode_t attesi;
+  };
+  const Caso casi[] = {{0640, 022, 0640}, {0604, 077, 0604}, {0666, 077, 0666},
+                       {std::nullopt, 022, 0644}, {std::nullopt, 027, 0640}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.attesi);
+    CartellaProva cp;
+    if (c.vecchi) {
+      cp.scrivi(kAgente, "10\tvecchio\r\n");
+      ASSERT_EQ(::chmod(cp.prog.FileListaCommissionario.toLocal8Bit().constData(), *c.vecchi), 0);
+    }
+    cp.prog.ListaCommissionario = listaDi({voceDi({"10", "nuovo"})});
+    const mode_t prima = ::umask(c.umaskDaUsare);
+    DialoghiFinti d;
+    const bool ok = ScriviLista(cp.prog, d);
+    ::umask(prima);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(permessi(cp.prog.FileListaCommissionario), c.attesi);
+  }
+}
+
+// A list reached through a symbolic link (also through a chain of them, also one that leads to
+// no file yet) is written at the file it leads to: the link stays a link.
+TEST(Scrittura, AttraversoUnLegameScriveIlFileACuiPorta) {
+  struct Caso {
+    const char* nome;
+    QStringList legami;  // each link and where it leads, from the list's path on
+    bool destinazioneEsiste;
+  };
+  const Caso casi[] = {
+      {"relativo", {kAgente, "altrove/vera.txt"}, true},
+      {"catena", {kAgente, "secondo", "secondo", "altrove/vera.txt"}, true},
+      {"destinazione_mancante", {kAgente, "altrove/vera.txt"}, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CartellaProva cp;
+    ASSERT_TRUE(QDir().mkpath(cp.percorso("altrove")));
+    if (c.destinazioneEsiste) cp.scrivi("altrove/vera.txt", "10\tvecchio\r\n");
+    for (qsizetype i = 0; i + 1 < c.legami.size(); i += 2)
+      ASSERT_EQ(::symlink(c.legami[i + 1].toLocal8Bit().constData(),
+                          cp.percorso(c.legami[i]).toLocal8Bit().constData()),
+                0);
+    cp.prog.ListaCommissionario = listaDi({voceDi({"10", "nuovo"})});
+    DialoghiFinti d;
+    ASSERT_TRUE(ScriviLista(cp.prog, d));
+    EXPECT_EQ(cp.leggi("altrove/vera.txt"), QByteArray("10\tnuovo\t\t\t\t\t\t\r\n"));
+    for (qsizetype i = 0; i + 1 < c.legami.size(); i += 2)
+      EXPECT_TRUE(QFileInfo(cp.percorso(c.legami[i])).isSymLink()) << c.legami[i].toStdString();
+    EXPECT_EQ(QDir(cp.percorso("altrove")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"vera.txt"});
+  }
 }
 
 struct CasoAccoda {

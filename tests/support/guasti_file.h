@@ -34,6 +34,19 @@ inline void ScritturaAMeta(OperazioniFile& op) {
   };
 }
 
+// The rename onto `percorso` fails (EIO): that file's save fails, every other one is made.
+inline void RinominaFallisceSu(OperazioniFile& op, const QString& percorso) {
+  op.rinomina = [percorso, vera = op.rinomina](const QString& da, const QString& a) {
+    return a == percorso ? static_cast<int>(Fallisce(EIO)) : vera(da, a);
+  };
+}
+
+// The folder takes no new file (EACCES), as one its user may not write to; a file already in
+// it may still be written.
+inline void CartellaSenzaNuoviFile(OperazioniFile& op) {
+  op.crea = [](const QString&) { return static_cast<int>(Fallisce(EACCES)); };
+}
+
 // The process is killed half way through its first write, as by a power cut or the task manager.
 inline void UccisoAMetaScrittura(OperazioniFile& op) {
   op.scrivi = [](int fd, const char* dati, std::size_t n) {
