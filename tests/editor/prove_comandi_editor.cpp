@@ -166,7 +166,9 @@ TEST_P(ModificaNonSalvata, KeepsTheTypingAndStaysOnTheRecord) {
     EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(3)), campi(kAgente[2]));
   }
 
-  if (cartellaAlPosto()) ASSERT_TRUE(QDir().rmdir(file));
+  if (cartellaAlPosto()) {
+    ASSERT_TRUE(QDir().rmdir(file));
+  }
   e.Command3_Click();
   QStringList attese = kAgente;
   attese[2] = "0" + battuto;

@@ -159,7 +159,9 @@ TEST_P(SortNonSalvato, ShowsRecordOneOfTheListInMemory) {
   pieno.reset();
   // By Latin name: Anguilla (record 5) comes first.
   const QString primo = kDaOrdinare[cartellaAlPosto() ? 4 : 0];
-  if (!cartellaAlPosto()) EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
+  if (!cartellaAlPosto()) {
+    EXPECT_EQ(fileAgente(), righe(kDaOrdinare));
+  }
   EXPECT_EQ(campiDi(*prog().ListaCommissionario.voce(1)), campi(primo));
   ASSERT_EQ(elenco().ListaDescr().conteggio(), 5);
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(elenco().ListaDescr().riga(r - 1), VoceLista(prog(), r));
