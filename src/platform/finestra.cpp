@@ -50,6 +50,8 @@ void Finestra::mostraModale() {
   cicloModale_ = &ciclo;
   ciclo.exec();
   cicloModale_ = nullptr;
+  // Only once hidden: Qt lets a window go from its modal ones when it hides while still modal,
+  // a window made modeless while shown would block the others for good.
   setWindowModality(Qt::NonModal);
 }
 
@@ -61,7 +63,9 @@ void Finestra::closeEvent(QCloseEvent* evento) {
 
 void Finestra::hideEvent(QHideEvent* evento) {
   QWidget::hideEvent(evento);
-  if (cicloModale_) cicloModale_->quit();
+  // The window manager's hide (a minimise) is spontaneous: the wait goes on until the program
+  // hides the window, as its unload does.
+  if (cicloModale_ && !evento->spontaneous()) cicloModale_->quit();
 }
 
 bool RegistroFinestre::qualcunaVisibile() const {

@@ -23,7 +23,8 @@ class Finestra : public QWidget {
   bool scarica();
   // Loads when needed, then shows the window modeless.
   void mostra();
-  // Loads when needed, shows it application-modal and returns once it is unloaded or hidden.
+  // Loads when needed, shows it application-modal and returns once it is unloaded; a minimise
+  // does not end the wait.
   void mostraModale();
 
   // Called once a window was unloaded; the registry uses it to end the program with the last.
