@@ -36,6 +36,9 @@ class Finestra : public QWidget {
   virtual void Form_Unload(bool& annulla) { (void)annulla; }
   void closeEvent(QCloseEvent* evento) override;
   void hideEvent(QHideEvent* evento) override;
+  // Enter presses the push button that has the focus, as Space does. A control that gives
+  // Enter a meaning of its own keeps it: the key comes here only when it was left alone.
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   bool caricata_ = false;

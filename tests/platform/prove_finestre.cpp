@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -174,6 +176,42 @@ TEST(Finestra, RidottaAIconaERipristinataRestaModaleFinoAlloScarico) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
     EXPECT_EQ(clicDalSistemaContati(pulsante), 1) << "the other window takes no click";
+  }
+}
+
+// Enter that comes up to the window presses the focused button once, also held down, as
+// Space does; Enter left alone by a box presses nothing.
+TEST(Finestra, InvioPremeIlPulsanteColFuoco) {
+  struct Caso {
+    const char* nome;
+    bool sullaCasella;
+    Qt::Key tasto;
+    bool tenuto;  // the repeats of a key held down
+    int clic;
+  };
+  const Caso casi[] = {
+      {"Invio", false, Qt::Key_Return, false, 1},
+      {"InvioDelTastierino", false, Qt::Key_Enter, false, 1},
+      {"InvioTenuto", false, Qt::Key_Return, true, 0},
+      {"SullaCasella", true, Qt::Key_Return, false, 0},
+      {"UnAltroTasto", false, Qt::Key_A, false, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b;
+    Prova& p = b.registro.prendi<Prova>();
+    auto* pulsante = new QPushButton(QStringLiteral("Prova"), &p);
+    auto* casella = new QLineEdit(&p);
+    p.mostra();
+    int clic = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+    QWidget* fuoco = c.sullaCasella ? static_cast<QWidget*>(casella) : pulsante;
+    fuoco->setFocus();
+    QKeyEvent tasto(QEvent::KeyPress, c.tasto,
+                    c.tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QString(),
+                    c.tenuto);
+    QApplication::sendEvent(fuoco, &tasto);
+    EXPECT_EQ(clic, c.clic);
   }
 }
 
