@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/finestra_utili.h"
+
 namespace {
 QString titoloDi(const QString& titolo) {
   return titolo.isEmpty() ? QCoreApplication::applicationName() : titolo;
@@ -34,6 +36,7 @@ Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Icona icona, Puls
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  const PuntatoreNormale freccia;
   switch (box.exec()) {
     case QMessageBox::Ok: return Risposta::Ok;
     case QMessageBox::Yes: return Risposta::Si;
@@ -49,6 +52,7 @@ Dialoghi::Risposta DialoghiQt::messaggio(const QString& testo, Icona icona, Puls
 std::optional<QString> DialoghiQt::inputBox(const QString& prompt, const QString& titolo,
                                             const QString& predefinito) {
   bool ok = false;
+  const PuntatoreNormale freccia;
   const QString testo = QInputDialog::getText(nullptr, titoloDi(titolo), perSchermo(prompt),
                                               QLineEdit::Normal, predefinito, &ok);
   if (!ok) return std::nullopt;
@@ -56,6 +60,7 @@ std::optional<QString> DialoghiQt::inputBox(const QString& prompt, const QString
 }
 
 std::optional<QString> DialoghiQt::scegliProgramma(const QString& file) {
+  const PuntatoreNormale freccia;
   const QString programma = QFileDialog::getOpenFileName(
       nullptr, "Scegliere il programma per aprire " + QFileInfo(file).fileName(), "/usr/bin");
   if (programma.isEmpty()) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 Finestra::Finestra(QWidget* parent) : QWidget(parent) {}
@@ -50,6 +52,8 @@ void Finestra::mostraModale() {
   cicloModale_ = &ciclo;
   ciclo.exec();
   cicloModale_ = nullptr;
+  // Only once hidden: Qt lets a window go from its modal ones when it hides while still modal,
+  // a window made modeless while shown would block the others for good.
   setWindowModality(Qt::NonModal);
 }
 
@@ -61,7 +65,18 @@ void Finestra::closeEvent(QCloseEvent* evento) {
 
 void Finestra::hideEvent(QHideEvent* evento) {
   QWidget::hideEvent(evento);
-  if (cicloModale_) cicloModale_->quit();
+  // The window manager's hide (a minimise) is spontaneous: the wait goes on until the program
+  // hides the window, as its unload does.
+  if (cicloModale_ && !evento->spontaneous()) cicloModale_->quit();
+}
+
+void Finestra::keyPressEvent(QKeyEvent* evento) {
+  const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+  auto* pulsante = qobject_cast<QPushButton*>(focusWidget());
+  if (!invio || !pulsante || !pulsante->isEnabled()) return QWidget::keyPressEvent(evento);
+  evento->accept();
+  // Held down, it presses once, as Space does.
+  if (!evento->isAutoRepeat()) pulsante->click();
 }
 
 bool RegistroFinestre::qualcunaVisibile() const {

@@ -23,7 +23,8 @@ class Finestra : public QWidget {
   bool scarica();
   // Loads when needed, then shows the window modeless.
   void mostra();
-  // Loads when needed, shows it application-modal and returns once it is unloaded or hidden.
+  // Loads when needed, shows it application-modal and returns once it is unloaded; a minimise
+  // does not end the wait.
   void mostraModale();
 
   // Called once a window was unloaded; the registry uses it to end the program with the last.
@@ -35,6 +36,9 @@ class Finestra : public QWidget {
   virtual void Form_Unload(bool& annulla) { (void)annulla; }
   void closeEvent(QCloseEvent* evento) override;
   void hideEvent(QHideEvent* evento) override;
+  // Enter presses the push button that has the focus, as Space does. A control that gives
+  // Enter a meaning of its own keeps it: the key comes here only when it was left alone.
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   bool caricata_ = false;

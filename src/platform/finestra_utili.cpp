@@ -93,6 +93,17 @@ void PuntatoreOccupato(bool occupato) {
   }
 }
 
+PuntatoreNormale::PuntatoreNormale() {
+  if (!QGuiApplication::overrideCursor()) return;
+  // Over the busy state's hourglass, taken off again by the destructor.
+  QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  messo_ = true;
+}
+
+PuntatoreNormale::~PuntatoreNormale() {
+  if (messo_) QGuiApplication::restoreOverrideCursor();
+}
+
 void AbilitaForm(QWidget* finestra, bool abilita) {
   finestra->setEnabled(abilita);
   if (abilita)

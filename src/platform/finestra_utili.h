@@ -24,6 +24,18 @@ void CentraForm(QWidget* finestra);
 void AbilitaForm(QWidget* finestra, bool abilita);
 // The application's pointer alone: the hourglass while `occupato`.
 void PuntatoreOccupato(bool occupato);
+// For as long as it lives (a box waiting for an answer) the pointer is the arrow, also in the
+// middle of a busy command; the busy state's pointer comes back after.
+class PuntatoreNormale {
+ public:
+  PuntatoreNormale();
+  ~PuntatoreNormale();
+  PuntatoreNormale(const PuntatoreNormale&) = delete;
+  PuntatoreNormale& operator=(const PuntatoreNormale&) = delete;
+
+ private:
+  bool messo_ = false;
+};
 // Lets pending paint and window events run, holding back the user's input; `passate` times in a
 // row, as the long commands pause between their steps.
 void ElaboraEventi(int passate = 1);

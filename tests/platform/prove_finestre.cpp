@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <string>
 
 #include "platform/apertura_file.h"
@@ -13,6 +18,7 @@
 #include "store/ambiente.h"
 #include "store/programma.h"
 #include "support/dialoghi_finti.h"
+#include "support/eventi_sistema.h"
 
 namespace {
 struct AperturaNulla : ApertureFile {
@@ -114,6 +120,99 @@ TEST(Finestra, ModaleFinoAlloScarico) {
   EXPECT_TRUE(eraModale);
   EXPECT_FALSE(p.caricata());
   EXPECT_FALSE(p.isModal());
+}
+
+int clicDalSistemaContati(QPushButton* pulsante) {
+  int clic = 0;
+  const auto c = QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+  clicDalSistema(pulsante);
+  QObject::disconnect(c);
+  return clic;
+}
+
+// Minimised, by the program or by the window manager, and restored, the modal window keeps
+// the others waiting; once unloaded it leaves no modal state behind.
+TEST(Finestra, RidottaAIconaERipristinataRestaModaleFinoAlloScarico) {
+  struct Caso {
+    const char* nome;
+    std::function<void(QWidget&)> riduci, ripristina;
+  };
+  const Caso casi[] = {
+      {"dal programma", [](QWidget& w) { w.showMinimized(); }, [](QWidget& w) { w.showNormal(); }},
+      {"dal sistema", [](QWidget& w) { w.windowHandle()->setWindowState(Qt::WindowMinimized); },
+       [](QWidget& w) { w.windowHandle()->setWindowState(Qt::WindowNoState); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b;
+    QWidget altra;
+    auto* pulsante = new QPushButton(QStringLiteral("Prova"), &altra);
+    altra.show();
+    Prova& p = b.registro.istanza<Prova>();
+    // One step per turn of the modal loop, so that the loop sees what each step did; the
+    // steps left go with `passi` when the wait ended too soon.
+    QObject passi;
+    const auto poi = [&](std::function<void()> passo) { QTimer::singleShot(0, &passi, passo); };
+    int fatti = 0, clicDurante = -1;
+    poi([&] {
+      c.riduci(p);
+      ++fatti;
+      poi([&] {
+        EXPECT_TRUE(p.isMinimized());
+        c.ripristina(p);
+        ++fatti;
+        poi([&] {
+          EXPECT_EQ(QApplication::activeModalWidget(), &p);
+          clicDurante = clicDalSistemaContati(pulsante);
+          ++fatti;
+          p.scarica();
+        });
+      });
+    });
+    p.mostraModale();
+    EXPECT_EQ(fatti, 3) << "the wait ended before the unload";
+    EXPECT_EQ(clicDurante, 0);
+    if (p.caricata()) p.scarica();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    EXPECT_EQ(clicDalSistemaContati(pulsante), 1) << "the other window takes no click";
+  }
+}
+
+// Enter that comes up to the window presses the focused button once, also held down, as
+// Space does; Enter left alone by a box presses nothing.
+TEST(Finestra, InvioPremeIlPulsanteColFuoco) {
+  struct Caso {
+    const char* nome;
+    bool sullaCasella;
+    Qt::Key tasto;
+    bool tenuto;  // the repeats of a key held down
+    int clic;
+  };
+  const Caso casi[] = {
+      {"Invio", false, Qt::Key_Return, false, 1},
+      {"InvioDelTastierino", false, Qt::Key_Enter, false, 1},
+      {"InvioTenuto", false, Qt::Key_Return, true, 0},
+      {"SullaCasella", true, Qt::Key_Return, false, 0},
+      {"UnAltroTasto", false, Qt::Key_A, false, 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Banco b;
+    Prova& p = b.registro.prendi<Prova>();
+    auto* pulsante = new QPushButton(QStringLiteral("Prova"), &p);
+    auto* casella = new QLineEdit(&p);
+    p.mostra();
+    int clic = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, [&] { ++clic; });
+    QWidget* fuoco = c.sullaCasella ? static_cast<QWidget*>(casella) : pulsante;
+    fuoco->setFocus();
+    QKeyEvent tasto(QEvent::KeyPress, c.tasto,
+                    c.tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QString(),
+                    c.tenuto);
+    QApplication::sendEvent(fuoco, &tasto);
+    EXPECT_EQ(clic, c.clic);
+  }
 }
 
 TEST(RegistroFinestre, AllaChiusuraDellUltimaVisibile) {

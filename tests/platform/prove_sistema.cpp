@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -22,6 +23,7 @@
 #include "platform/copia_unica.h"
 #include "platform/dialoghi_qt.h"
 #include "platform/fine_programma.h"
+#include "platform/finestra_utili.h"
 #include "platform/traduzioni.h"
 #include "store/percorsi.h"
 #include "support/dialoghi_finti.h"
@@ -299,6 +301,56 @@ TEST(DialoghiQt, InputBoxTestoOAnnulla) {
   EXPECT_EQ(predefinito, "prima");
   quandoAperta<QInputDialog>([](QInputDialog* box) { box->reject(); });
   EXPECT_EQ(d.inputBox("Cerca:", "Titolo", "prima"), std::nullopt);
+}
+
+// A box that comes up in the middle of a busy command waits with the arrow, over the box and
+// over the busy window; once answered, the busy state's hourglass is back.
+TEST(DialoghiQt, LeFinestreAttendonoColPuntatoreNormale) {
+  struct Caso {
+    const char* nome;
+    std::function<void(DialoghiQt&)> apri;
+  };
+  const Caso casi[] = {
+      {"messaggio",
+       [](DialoghiQt& d) {
+         d.messaggio("Impossibile scrivere il file:", I::Esclamazione, P::Ok, {});
+       }},
+      {"inputBox", [](DialoghiQt& d) { d.inputBox("Cerca:", {}, {}); }},
+      {"scegliProgramma", [](DialoghiQt& d) { d.scegliProgramma("/tmp/rapporto.txt"); }},
+  };
+  DialoghiQt d;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QWidget occupata;
+    occupata.show();
+    AbilitaForm(&occupata, false);
+    bool aperta = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box) return ADD_FAILURE() << "no box open";
+      aperta = true;
+      const QCursor* applicazione = QGuiApplication::overrideCursor();
+      ASSERT_NE(applicazione, nullptr);  // over the busy window too
+      EXPECT_EQ(applicazione->shape(), Qt::ArrowCursor);
+      EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+      box->reject();
+    });
+    c.apri(d);
+    EXPECT_TRUE(aperta);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(occupata.cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(occupata.isEnabled());
+    AbilitaForm(&occupata, true);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  // Outside a busy command the box leaves no pointer of its own behind.
+  QTimer::singleShot(0, [] {
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+  });
+  d.inputBox("Cerca:", {}, {});
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Qt's own buttons read in Italian once its translation is loaded, whatever the system says.

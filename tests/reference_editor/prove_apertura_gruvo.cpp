@@ -3,8 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "banco_gruvo.h"
+#include "support/eventi_sistema.h"
 
 namespace {
 using Icona = Dialoghi::Icona;
@@ -40,6 +43,44 @@ TEST_F(BancoGruvo, StartWindowOpensTheEditorModallyAndTellsOnceItCloses) {
     EXPECT_EQ(fileGruvo(), righe(kRif));
   }
   EXPECT_FALSE(fine.richiesta());
+}
+
+// The window manager minimises the editor and the user restores it: the start window goes on
+// waiting and says nothing until the editor is closed, then takes the user's clicks again.
+TEST_F(BancoGruvo, MinimisedAndRestoredTheEditorKeepsTheStartWindowWaitingUntilItCloses) {
+  prepara();
+  Inizio& inizio = finestre.prendi<Inizio>();
+  CollegaEditoreGruvo(inizio, finestre);
+  inizio.mostra();
+  // One step per turn of the editor's loop; the steps left go with `passi` if it ends early.
+  QObject passi;
+  const auto poi = [&](std::function<void()> passo) { QTimer::singleShot(0, &passi, passo); };
+  int fatti = 0;
+  poi([&] {
+    gruvo().windowHandle()->setWindowState(Qt::WindowMinimized);
+    ++fatti;
+    poi([&] {
+      EXPECT_TRUE(gruvo().isMinimized());
+      gruvo().windowHandle()->setWindowState(Qt::WindowNoState);
+      ++fatti;
+      poi([&] {
+        EXPECT_TRUE(dialoghi.visti.isEmpty());
+        EXPECT_EQ(QApplication::activeModalWidget(), &gruvo());
+        ++fatti;
+        QTest::keyClick(gruvo().Text1(1), Qt::Key_Escape);
+      });
+    });
+  });
+  dialoghi.attendiMessaggio(
+      "Se sono state fatte modifiche...\r\nChiudere e riavviare il programma",
+      Icona::Informazione, Pulsanti::Ok);
+  inizio.findChild<QPushButton*>("Command3")->click();
+  dialoghi.verificaFinito();
+  EXPECT_EQ(fatti, 3) << "the start window went on while the editor was open";
+  if (gruvo().caricata()) gruvo().scarica();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  clicDalSistema(inizio.findChild<QPushButton*>("Command2"));
+  EXPECT_FALSE(inizio.caricata()) << "\"Chiudi\" took no click";
 }
 
 }  // namespace
