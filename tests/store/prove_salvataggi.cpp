@@ -92,6 +92,7 @@ mode_t permessi(const QString& percorso) { return statDi(percorso).st_mode & 077
 // when the folder takes no new file.
 enum class Strada { Rinomina, SulPosto };
 const char* nomeDi(Strada s) { return s == Strada::Rinomina ? "rinomina" : "sul_posto"; }
+void PrintTo(Strada s, std::ostream* os) { *os << nomeDi(s); }
 
 // A disk that fills up: the size limit of files (any user) or a full tmpfs (root only).
 enum class Pieno { Limite, Tmpfs };
