@@ -124,17 +124,10 @@ bool scriviTutto(const OperazioniFile& op, int fd, const QByteArray& dati) {
 // The file a save writes: the path itself or, for a symbolic link, the file it leads to (even
 // one not there yet), so the link stays a link.
 QString fileDaScrivere(const QString& percorso) {
-  QString p = QFileInfo(percorso).absoluteFilePath();
-  for (int salti = 0; salti < 40; ++salti) {
-    const QByteArray nativo = QFile::encodeName(p);
-    struct stat s {};
-    if (::lstat(nativo.constData(), &s) != 0 || !S_ISLNK(s.st_mode)) break;
-    char meta[4096];
-    const ssize_t n = ::readlink(nativo.constData(), meta, sizeof meta);
-    if (n <= 0 || n == sizeof meta) break;
-    p = QFileInfo(p).dir().absoluteFilePath(QFile::decodeName(QByteArray(meta, n)));
-  }
-  return p;
+  QFileInfo f(percorso);
+  // A loop of links ends the walk where the system would refuse to follow it.
+  for (int salti = 0; salti < 40 && f.isSymLink(); ++salti) f.setFile(f.symLinkTarget());
+  return f.absoluteFilePath();
 }
 
 // The temporary file of a save sits beside its file as ".<name>.salvataggio-" and six letters
@@ -156,16 +149,8 @@ QString seiCaratteri() {
 // The old bytes back over a save in place that failed, cut to their length. Straight to the
 // system: their blocks are still the file's, so even a full disk takes them back.
 void rimettiIVecchi(int fd, const QByteArray& vecchi, const QByteArray& nativo) {
-  off_t fatto = 0;
-  const off_t totale = vecchi.size();
-  while (fatto < totale) {
-    const ssize_t n = ::pwrite(fd, vecchi.constData() + fatto,
-                               static_cast<std::size_t>(totale - fatto), fatto);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    fatto += n;
-  }
-  if (fatto < totale || ::ftruncate(fd, totale) != 0 || ::fdatasync(fd) != 0)
+  if (::lseek(fd, 0, SEEK_SET) != 0 || !scriviTutto(OperazioniDiSistema(), fd, vecchi) ||
+      ::ftruncate(fd, vecchi.size()) != 0 || ::fdatasync(fd) != 0)
     qWarning("Il vecchio contenuto di %s non è stato rimesso: %s", nativo.constData(),
              std::strerror(errno));
 }
